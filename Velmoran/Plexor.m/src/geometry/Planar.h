@@ -1,0 +1,82 @@
+/// The words in which the library's sources speak of the sketch plane: `Vec2`, its tolerances, lines and circles.
+#pragma once
+
+#include <ZUKMathVector.h>
+#include <ZUKSktGeometricTolerances.h>
+#include <ZUKSktGeometricToolbox.h>
+
+#include <optional>
+
+namespace plexor
+{
+
+using Tolerances = ZUKSktGeometricTolerances;
+using Geometry = ZUKSktGeometricToolbox;
+
+/// Whether two positions are the same within the resolution.
+inline bool Coincide(Vec2 a, Vec2 b)
+{
+    return Distance2(a, b) <= Tolerances::GetResolution2();
+}
+
+/// The unit vector from one position to another; none when they coincide.
+inline std::optional<Vec2> DirectionBetween(Vec2 from, Vec2 to)
+{
+    if (!(Distance2(from, to) > Tolerances::GetResolution2()))
+        return std::nullopt;
+    return Normalized(to - from);
+}
+
+/// Both are unit vectors, in either sense.
+inline bool AreParallel(Vec2 a, Vec2 b)
+{
+    return std::abs(Cross(a, b)) < Tolerances::GetAngle();
+}
+
+/// Both are unit vectors.
+inline bool ArePerpendicular(Vec2 a, Vec2 b)
+{
+    return std::abs(Dot(a, b)) < Tolerances::GetAngle();
+}
+
+/// From u to v, counter-clockwise, in [0, 2 pi].
+inline double AngleBetween(Vec2 u, Vec2 v)
+{
+    return Geometry::AngleVectVect(u.data(), v.data());
+}
+
+/// A position argument that the caller may have left null.
+inline std::optional<Vec2> OptionalPoint(const double* coords)
+{
+    return coords ? std::optional(Vec2(coords)) : std::nullopt;
+}
+
+/// The other way round: the array for an operation that takes null for "no position".
+inline const double* DataOrNull(const std::optional<Vec2>& point)
+{
+    return point ? point->data() : nullptr;
+}
+
+/// An unbounded line.
+struct Line2
+{
+    Vec2 origin;
+    Vec2 dir; ///< a unit vector
+
+    Vec2 At(double parameter) const { return origin + parameter * dir; }
+    double ParameterOf(Vec2 point) const { return Dot(point - origin, dir); }
+    Vec2 Foot(Vec2 point) const { return At(ParameterOf(point)); }
+    /// Positive on the left.
+    double SignedDistanceTo(Vec2 point) const { return Cross(dir, point - origin); }
+    double DistanceTo(Vec2 point) const { return std::abs(SignedDistanceTo(point)); }
+};
+
+struct Circle2
+{
+    Vec2 centre;
+    double radius = 0;
+
+    double DistanceTo(Vec2 point) const { return std::abs(Distance(point, centre) - radius); }
+};
+
+} // namespace plexor
