@@ -1,0 +1,62 @@
+#pragma once
+
+#include <ZUKSketcherSettings.h>
+
+#include <array>
+#include <vector>
+
+namespace plexor
+{
+
+/// Which settings object ZUKSketcherSettings::GetSketcherSettings gives.
+enum class SettingsKind
+{
+    None,
+    General,
+    ForPart
+};
+
+/// The values behind the sketcher settings, with their defaults.
+struct SketcherOptions
+{
+    SettingsKind kind = SettingsKind::ForPart;
+
+    bool gridSnap = false;
+    double gridHSpacing = 100;
+    int gridHGraduations = 10;
+    bool gridVSeparate = false; ///< off: the two values below are not read, and the horizontal ones stand in
+    double gridVSpacing = 100;
+    int gridVGraduations = 10;
+
+    bool detectOnSupport = true;
+    bool detectAlignment = true;
+    bool detectInternal = true;
+    bool detectAllRelative = false;
+    bool detectParallel = true;
+    bool detectPerpendicular = true;
+    bool detectTangency = true;
+    bool detectOnBackground = false;
+    bool detectInSelect = true;
+    bool flyOver = false;
+
+    bool createCircleCenter = true;
+    bool createGeometricCst = true;
+    bool createDimensionalCst = true;
+    std::vector<ZUK2DCstType> forbiddenCstTypes;
+
+    bool showCursorCoordinates = true;
+    bool showCoordinateEditors = true;
+
+    ZUKSketcherColor assistantColor = {40, 140, 225};
+    std::optional<ZUKSketcherColor> constructionColor;
+
+    /// By ZUKSktDiagnosticState.
+    std::array<std::optional<ZUKSketcherColor>, 5> diagnosticColors = {
+        ZUKSketcherColor{30, 30, 30}, ZUKSketcherColor{170, 60, 200}, ZUKSketcherColor{220, 40, 40},
+        ZUKSketcherColor{150, 90, 40}, ZUKSketcherColor{30, 150, 60}};
+};
+
+/// The options in force, to be read or changed. `GetSketcherOptions() = {}` brings the defaults back.
+ZUK_EXPORT SketcherOptions& GetSketcherOptions();
+
+} // namespace plexor
