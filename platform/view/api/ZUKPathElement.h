@@ -1,0 +1,59 @@
+#pragma once
+
+#include <ZUKBaseUnknown.h>
+
+#include <vector>
+
+/// Names an object by the chain of components that leads to it, from a root (index 0) to the leaf. It holds a
+/// reference on each, and one cursor for walking the chain. No operation that answers a plain pointer adds a reference.
+class ZUK_EXPORT ZUKPathElement : public virtual ZUKBaseUnknown
+{
+    ZUK_CLASS(ZUKPathElement, ZUKBaseUnknown);
+
+public:
+    ZUKPathElement() = default;
+    explicit ZUKPathElement(IUnknown* element) { AddChildElement(element); }
+
+    ZUKHandle<ZUKPathElement> Clone() const { return ZUKNew<ZUKPathElement>(*this); }
+
+    int GetSize() const { return static_cast<int>(_Elements.size()); }
+    /// Null for an index out of range.
+    ZUKBaseUnknown* operator[](int index) const
+    {
+        return index >= 0 && index < GetSize() ? _Elements[static_cast<std::size_t>(index)].Get() : nullptr;
+    }
+    ZUKBaseUnknown* GetLeaf() const { return (*this)[GetSize() - 1]; }
+
+    /// Makes the element's component the new leaf. Null is ignored.
+    void AddChildElement(IUnknown* element);
+    void RemoveElement(const IUnknown* element);
+    void Reverse();
+
+    /// The element nearest the leaf that answers the interface, or null.
+    ZUKBaseUnknown* FindElement(const IID& iid) const;
+    /// The object's component when the path holds it, or null.
+    ZUKBaseUnknown* FindElement(const IUnknown* element) const;
+    /// The interface `I` of the element nearest the leaf that answers it.
+    template <class I>
+    ZUKHandle<I> FindElement() const
+    {
+        return ZUKQuery<I>(FindElement(I::ClassId()));
+    }
+
+    /// The next `NextChildElement` is then the root.
+    void InitToTopElement() const { _Cursor = -1; }
+    /// The next `NextFatherElement` is then the leaf.
+    void InitToLeafElement() const { _Cursor = GetSize(); }
+    /// Each step answers null once it has left the path.
+    ZUKBaseUnknown* NextChildElement() const { return (*this)[_Cursor < GetSize() ? ++_Cursor : _Cursor]; }
+    ZUKBaseUnknown* NextFatherElement() const { return (*this)[_Cursor >= 0 ? --_Cursor : _Cursor]; }
+    /// Goes on towards the root.
+    ZUKBaseUnknown* NextRightElement() const { return NextFatherElement(); }
+
+    /// The same components in the same order.
+    bool operator==(const ZUKPathElement& other) const { return _Elements == other._Elements; }
+
+private:
+    std::vector<ZUKBaseUnknown_var> _Elements;
+    mutable int _Cursor = -1;
+};
