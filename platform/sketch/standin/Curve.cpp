@@ -99,6 +99,10 @@ std::optional<Curve> Curve::Make(Support support, double sense, double t0, doubl
     if (!IsSize(std::abs(t1 - t0)) || !std::visit(IsProper(), support))
         return std::nullopt;
 
+    // A line tells its sense by its direction, so it turns round itself.
+    if (auto* line = std::get_if<LineSupport>(&support); line && t1 < t0)
+        return Make(LineSupport{line->origin, -line->direction}, 1, -t0, -t1);
+
     Curve curve = t0 < t1 ? Curve(std::move(support), sense, t0, t1) : Curve(std::move(support), -sense, -t0, -t1);
     if (!IsUsable(curve._Start) || !IsUsable(curve._End))
         return std::nullopt;
@@ -109,14 +113,25 @@ std::optional<Curve> Curve::Make(Support support, double sense, double t0, doubl
 std::optional<Curve> Curve::MakeSegment(Vec2 start, Vec2 end)
 {
     const double length = Distance(start, end);
-    std::optional<Curve> segment = Make(LineSupport{start, (end - start) / length}, 0, length);
-    if (segment)
+    return WithExactEnds(Make(LineSupport{start, (end - start) / length}, 0, length), start, end);
+}
+
+std::optional<Curve> Curve::MakeConic(const ConicConditions& conditions)
+{
+    const std::optional<ConicSupport> conic = ConicSupport::Through(conditions);
+    return conic ? WithExactEnds(Make(*conic, -1, 1), conditions.start, conditions.end) : std::nullopt;
+}
+
+/// Callers compare ends exactly, and evaluating them would round them.
+std::optional<Curve> Curve::WithExactEnds(std::optional<Curve> curve, Vec2 start, Vec2 end)
+{
+    if (curve)
     {
-        // Callers compare ends exactly, and evaluating this one would round it.
-        segment->_End = end;
-        segment->ComputeBox();
+        curve->_Start = start;
+        curve->_End = end;
+        curve->ComputeBox();
     }
-    return segment;
+    return curve;
 }
 
 void Curve::ComputeBox()

@@ -32,6 +32,7 @@ public:
     /// it.
     static std::optional<Curve> Make(Support support, double t0, double t1);
     static std::optional<Curve> MakeSegment(Vec2 start, Vec2 end);
+    static std::optional<Curve> MakeConic(const ConicConditions& conditions);
 
     const Support& GetSupport() const { return _Support; }
     template <class Kind>
@@ -75,6 +76,7 @@ private:
     Curve(Support support, double sense, double t0, double t1);
 
     static std::optional<Curve> Make(Support support, double sense, double t0, double t1);
+    static std::optional<Curve> WithExactEnds(std::optional<Curve> curve, Vec2 start, Vec2 end);
     void ComputeBox();
 
     Support _Support;

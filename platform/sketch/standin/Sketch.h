@@ -142,6 +142,7 @@ private:
     template <class Element>
     void Withdraw(Element& element);
     void RemoveGeometry(SketchGeometry& geometry);
+    bool Owns(const SketchElement* element) const { return element && element->_Owner == this; }
 
     void Attach(SketchGeometry& geometry);
     void Attach(SketchConstraint& constraint);

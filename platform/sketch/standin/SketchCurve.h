@@ -30,9 +30,6 @@ public:
     /// geometry and for an axis.
     bool Reshape(std::optional<Curve> curve);
 
-    /// Where a point in that role belongs; nothing when the curve has no such place.
-    std::optional<Vec2> GetPlace(PointRole role) const;
-
     /// The bound point, or null.
     SketchPoint* GetPoint(PointRole role) const { return _Points[static_cast<size_t>(role)].Get(); }
 
@@ -78,16 +75,20 @@ private:
     friend class Sketch;
     friend class SketchPoint;
 
+    bool HasRole(PointRole role) const;
+    Vec2 GetPlace(PointRole role) const;
+
     void Assign(Curve curve);
+    void LeadPoints(std::span<const PointRole> roles);
     void Link(PointRole role, SketchPoint* point);
-    void Unlink(const SketchPoint& point);
-    SketchPoint* MoveEnd(PointRole role, Vec2 position);
+    void Unlink(const SketchPoint* only); ///< null: all of them
+    SketchPoint* MoveEnd(PointRole role, const double position[2]);
     bool CanFollow(const SketchPoint& point, Vec2 position) const;
     void Follow(const SketchPoint& point);
 
     Curve _Curve;
     std::array<ZUKHandle<SketchPoint>, 3> _Points;
-    bool _Moving = false; ///< while the curve leads its points, it does not follow them
+    bool _Leading = false; ///< while the curve leads its points, it does not follow them
 };
 
 } // namespace plexor

@@ -25,22 +25,6 @@ public:
     HRESULT SetLineData(const double origin[2], const double direction[2]) override;
 };
 
-class ZUK_EXPORT SketchHAxis : public SketchLine
-{
-    ZUK_CLASS(SketchHAxis, SketchLine);
-
-public:
-    using SketchLine::SketchLine;
-};
-
-class ZUK_EXPORT SketchVAxis : public SketchLine
-{
-    ZUK_CLASS(SketchVAxis, SketchLine);
-
-public:
-    using SketchLine::SketchLine;
-};
-
 /// A whole circle or an arc: see Curve::IsClosed.
 class ZUK_EXPORT SketchCircle : public SketchCurve, public ZUKI2DCircle
 {

@@ -65,11 +65,13 @@ public:
     ZUKTransientState GetTransientState() override;
 
 protected:
-    explicit SketchGeometry(GeometryKind kind) : _Kind(kind) {}
+    explicit SketchGeometry(GeometryKind kind);
 
 private:
     friend class Sketch;
     friend class SketchConstraint;
+
+    void MakeBuiltIn(const ZUKMetaClass& lateType);
 
     GeometryKind _Kind;
     bool _BuiltIn = false;

@@ -43,13 +43,4 @@ private:
     std::vector<SketchCurve*> _Curves;
 };
 
-/// The point (0, 0) of a sketch.
-class ZUK_EXPORT SketchOrigin : public SketchPoint
-{
-    ZUK_CLASS(SketchOrigin, SketchPoint);
-
-public:
-    SketchOrigin() : SketchPoint(Vec2()) {}
-};
-
 } // namespace plexor
