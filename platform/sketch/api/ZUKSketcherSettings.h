@@ -2,19 +2,10 @@
 
 #include <ZUK2DCstType.h>
 #include <ZUKBaseUnknown.h>
+#include <ZUKColor.h>
 #include <ZUKI2DCstDiagnostic.h>
 
 #include <optional>
-
-/// Each channel runs from 0 to 255.
-struct ZUKSketcherColor
-{
-    int red;
-    int green;
-    int blue;
-
-    bool operator==(const ZUKSketcherColor&) const = default;
-};
 
 /// The user's sketcher options. They may change between two events, so read them on each use.
 class ZUK_EXPORT ZUKSketcherSettings : public virtual ZUKBaseUnknown
@@ -54,11 +45,11 @@ public:
     bool GetShowCursorCoordinates() const;
     bool GetShowCoordinateEditors() const;
 
-    ZUKSketcherColor GetAssistantColor() const;
+    ZUKColor GetAssistantColor() const;
 
     /// Nothing when the user has chosen none. The colour of the state None is that of ordinary geometry.
-    std::optional<ZUKSketcherColor> GetConstructionColor() const;
-    std::optional<ZUKSketcherColor> GetDiagnosticColor(ZUKSktDiagnosticState state) const;
+    std::optional<ZUKColor> GetConstructionColor() const;
+    std::optional<ZUKColor> GetDiagnosticColor(ZUKSktDiagnosticState state) const;
 };
 
 /// The settings of a sketch that belongs to a part.

@@ -71,7 +71,7 @@ void SketchCurve::LeadPoints(std::span<const PointRole> roles)
     for (const PointRole role : roles)
     {
         if (SketchPoint* point = GetPoint(role))
-            point->MoveTo(GetPlace(role));
+            point->MoveTo(GetPlace(role).value());
     }
     _Leading = wasLeading;
 }
@@ -96,13 +96,10 @@ void SketchCurve::Follow(const SketchPoint& point)
     }
 }
 
-bool SketchCurve::HasRole(PointRole role) const
+std::optional<Vec2> SketchCurve::GetPlace(PointRole role) const
 {
-    return !IsBuiltIn() && (role != PointRole::Centre || _Curve.IsPeriodic());
-}
-
-Vec2 SketchCurve::GetPlace(PointRole role) const
-{
+    if (IsBuiltIn() || (role == PointRole::Centre && !_Curve.IsPeriodic()))
+        return std::nullopt;
     if (role != PointRole::Centre)
         return role == PointRole::Start ? _Curve.GetStart() : _Curve.GetEnd();
     return GetKind() == GeometryKind::Circle ? _Curve.As<CircleSupport>().centre : _Curve.As<EllipseSupport>().centre;
@@ -110,14 +107,15 @@ Vec2 SketchCurve::GetPlace(PointRole role) const
 
 SketchPoint* SketchCurve::MakePoint(PointRole role)
 {
-    if (!GetPoint(role) && HasRole(role) && GetOwner())
-        Link(role, GetOwner()->AddPoint(GetPlace(role)));
+    const std::optional<Vec2> place = GetPlace(role);
+    if (place && !GetPoint(role) && GetOwner())
+        Link(role, GetOwner()->AddPoint(*place));
     return GetPoint(role);
 }
 
 bool SketchCurve::Bind(PointRole role, SketchPoint* point)
 {
-    if (!point || !HasRole(role) || !GetOwner() || point->GetOwner() != GetOwner())
+    if (!point || !GetPlace(role) || !GetOwner() || point->GetOwner() != GetOwner())
         return false;
 
     const ZUKHandle<SketchPoint> replaced = GetPoint(role);
@@ -163,7 +161,7 @@ HRESULT SketchCurve::ChangeSupport(Curve::Support support)
 
 SketchPoint* SketchCurve::MoveEnd(PointRole role, const double position[2])
 {
-    if (!position || !HasRole(role))
+    if (!position || !GetPlace(role))
         return nullptr;
     if (std::optional<Curve> retrimmed = _Curve.WithEndAt(EndOf(role), Vec2(position)))
     {

@@ -30,6 +30,9 @@ public:
     /// geometry and for an axis.
     bool Reshape(std::optional<Curve> curve);
 
+    /// Where a point in that role belongs; nothing when the curve takes no such point.
+    std::optional<Vec2> GetPlace(PointRole role) const;
+
     /// The bound point, or null.
     SketchPoint* GetPoint(PointRole role) const { return _Points[static_cast<size_t>(role)].Get(); }
 
@@ -74,9 +77,6 @@ protected:
 private:
     friend class Sketch;
     friend class SketchPoint;
-
-    bool HasRole(PointRole role) const;
-    Vec2 GetPlace(PointRole role) const;
 
     void Assign(Curve curve);
     void LeadPoints(std::span<const PointRole> roles);

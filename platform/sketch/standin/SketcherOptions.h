@@ -47,13 +47,13 @@ struct SketcherOptions
     bool showCursorCoordinates = true;
     bool showCoordinateEditors = true;
 
-    ZUKSketcherColor assistantColor = {40, 140, 225};
-    std::optional<ZUKSketcherColor> constructionColor;
+    ZUKColor assistantColor = {40, 140, 225};
+    std::optional<ZUKColor> constructionColor;
 
     /// By ZUKSktDiagnosticState.
-    std::array<std::optional<ZUKSketcherColor>, 5> diagnosticColors = {
-        ZUKSketcherColor{30, 30, 30}, ZUKSketcherColor{170, 60, 200}, ZUKSketcherColor{220, 40, 40},
-        ZUKSketcherColor{150, 90, 40}, ZUKSketcherColor{30, 150, 60}};
+    std::array<std::optional<ZUKColor>, 5> diagnosticColors = {ZUKColor{30, 30, 30}, ZUKColor{170, 60, 200},
+                                                               ZUKColor{220, 40, 40}, ZUKColor{150, 90, 40},
+                                                               ZUKColor{30, 150, 60}};
 };
 
 /// The options in force, to be read or changed. `GetSketcherOptions() = {}` brings the defaults back.

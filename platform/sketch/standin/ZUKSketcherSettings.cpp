@@ -132,17 +132,17 @@ int ZUKSketcherSettings::GetPartPickMode() const
     return options.flyOver ? 1 : 0;
 }
 
-ZUKSketcherColor ZUKSketcherSettings::GetAssistantColor() const
+ZUKColor ZUKSketcherSettings::GetAssistantColor() const
 {
     return options.assistantColor;
 }
 
-std::optional<ZUKSketcherColor> ZUKSketcherSettings::GetConstructionColor() const
+std::optional<ZUKColor> ZUKSketcherSettings::GetConstructionColor() const
 {
     return options.constructionColor;
 }
 
-std::optional<ZUKSketcherColor> ZUKSketcherSettings::GetDiagnosticColor(ZUKSktDiagnosticState state) const
+std::optional<ZUKColor> ZUKSketcherSettings::GetDiagnosticColor(ZUKSktDiagnosticState state) const
 {
     const auto index = static_cast<size_t>(state);
     return index < options.diagnosticColors.size() ? options.diagnosticColors[index] : std::nullopt;
