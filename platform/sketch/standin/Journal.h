@@ -32,6 +32,15 @@ public:
             _Steps.emplace_back(std::forward<Step>(undo));
     }
 
+    /// Makes a change that belongs to no command, and so outlasts an undo of the one that is running.
+    template <class Change>
+    void Bypass(Change&& change)
+    {
+        const bool open = std::exchange(_Open, false);
+        change();
+        _Open = open;
+    }
+
 private:
     std::vector<std::function<void()>> _Steps;
     std::uint64_t _CommandCount = 0;

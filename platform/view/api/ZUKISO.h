@@ -26,6 +26,7 @@ public:
     /// Drops the representation of a member and lets it go.
     void RemoveElement(ZUKBaseUnknown* object);
     bool IsMember(const ZUKBaseUnknown* object) const;
+    const std::vector<ZUKBaseUnknown_var>& GetMembers() const { return _Members; }
 
     /// The set holds no reference on its viewers.
     void AddViewer(ZUK3DViewer* viewer) { _Viewers.push_back(viewer); }

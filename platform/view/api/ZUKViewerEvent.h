@@ -161,3 +161,9 @@ class ZUK_EXPORT ZUKTransformation2DNotification : public ZUKTransformationNotif
 public:
     using ZUKTransformationNotification::ZUKTransformationNotification;
 };
+
+/// The pointer lets go of what it dragged.
+class ZUK_EXPORT ZUKEndManipulate : public ZUKNotification
+{
+    ZUK_CLASS(ZUKEndManipulate, ZUKNotification);
+};
