@@ -80,20 +80,26 @@ private:
     ZUKVisPropertiesValues _Values;
 };
 
-/// The object is to be drawn in XOR mode (non-zero), or normally again.
+enum class ZUKVisDrawMode
+{
+    Normal = 0,
+    Xor = 1
+};
+
+/// The object is to be drawn in XOR mode, or normally again.
 class ZUK_EXPORT ZUKModifyDrawMode : public ZUKModify
 {
     ZUK_CLASS(ZUKModifyDrawMode, ZUKModify);
 
 public:
-    ZUKModifyDrawMode(ZUKBaseUnknown* object, int mode) : ZUKModify(object), _Mode(mode) {}
+    ZUKModifyDrawMode(ZUKBaseUnknown* object, ZUKVisDrawMode mode) : ZUKModify(object), _Mode(mode) {}
 
-    int GetDrawMode() const { return _Mode; }
+    ZUKVisDrawMode GetDrawMode() const { return _Mode; }
 
     ZUKHandle<ZUKModelNotification> Clone() const override { return ZUKNew<ZUKModifyDrawMode>(*this); }
 
 private:
-    int _Mode;
+    ZUKVisDrawMode _Mode;
 };
 
 enum class ZUKShowAttribut

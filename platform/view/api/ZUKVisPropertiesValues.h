@@ -20,6 +20,8 @@ enum class ZUKPickAttribut
     Pick = 1
 };
 
+using ZUKPickMode = ZUKPickAttribut;
+
 /// Graphic properties of an object, each of which may be unset.
 class ZUK_EXPORT ZUKVisPropertiesValues
 {
