@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,9 @@
 
 namespace plexor
 {
+
+/// Scripts and the program's output give angles in degrees.
+inline constexpr double RadiansPerDegree = std::numbers::pi / 180;
 
 /// A statement that cannot be played. Whoever throws it has not changed anything yet.
 class ScriptError : public std::runtime_error
@@ -34,6 +38,7 @@ public:
     std::string Name(std::string_view what);
     /// The next word as a finite number.
     double Number(std::string_view what);
+    /// The same, cut to the nearest `int` towards zero.
     int Integer(std::string_view what);
 
     /// Takes `flag` out of the words that remain, wherever it stands; false when it is not there.
@@ -51,6 +56,18 @@ private:
 
 /// A word of the script between quotes, shortened and made printable, for an error message.
 std::string Quoted(std::string_view word);
+
+/// The row of a table whose `key` is that word; ScriptError "unknown WHAT" when there is none.
+template <class Table, class Row>
+const Row& FindRow(const Table& table, std::string_view Row::*key, std::string_view word, std::string_view what)
+{
+    for (const Row& row : table)
+    {
+        if (row.*key == word)
+            return row;
+    }
+    throw ScriptError("unknown " + std::string(what) + ' ' + Quoted(word));
+}
 
 /// A number as the program prints it: 12 significant digits, and no negative zero.
 std::string Formatted(double value);
