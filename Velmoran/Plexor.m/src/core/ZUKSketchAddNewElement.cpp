@@ -1,0 +1,6 @@
+#include <ZUKSketchAddNewElement.h>
+
+ZUKHandle<ZUKModelNotification> ZUKSketchAddNewElement::Clone() const
+{
+    return ZUKNew<ZUKSketchAddNewElement>(*this);
+}

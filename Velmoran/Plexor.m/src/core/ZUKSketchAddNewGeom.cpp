@@ -1,0 +1,6 @@
+#include <ZUKSketchAddNewGeom.h>
+
+ZUKHandle<ZUKModelNotification> ZUKSketchAddNewGeom::Clone() const
+{
+    return ZUKNew<ZUKSketchAddNewGeom>(*this);
+}
