@@ -28,9 +28,9 @@ public:
     auto end() const { return _Items.end(); }
 
     /// Pointers and handles are compared by address.
-    int Locate(const T& item) const
+    int Locate(const T& item, int from = 1) const
     {
-        for (int position = 1; position <= Size(); ++position)
+        for (int position = from > 1 ? from : 1; position <= Size(); ++position)
         {
             if ((*this)[position] == item)
                 return position;
@@ -40,10 +40,17 @@ public:
 
     void Append(T item) { _Items.push_back(std::move(item)); }
 
-    /// Does nothing for a position out of range.
-    void RemovePosition(int position)
+    /// The item takes that position. Does nothing unless it lies in 1..Size() + 1.
+    void InsertAt(int position, T item)
     {
-        if (position >= 1 && position <= Size())
+        if (position >= 1 && position <= Size() + 1)
+            _Items.insert(_Items.begin() + (position - 1), std::move(item));
+    }
+
+    /// Removes up to `count` entries. Does nothing for a position out of range.
+    void RemovePosition(int position, unsigned count = 1)
+    {
+        for (; count > 0 && position >= 1 && position <= Size(); --count)
             _Items.erase(_Items.begin() + (position - 1));
     }
 

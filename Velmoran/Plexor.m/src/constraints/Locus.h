@@ -1,0 +1,71 @@
+/// The locus of a direction candidate as a value, to project on and to intersect.
+#pragma once
+
+#include "geometry/Planar.h"
+
+#include <QVDCurve2D.h>
+
+#include <array>
+#include <variant>
+
+class ZUKSktConstraint;
+
+namespace plexor
+{
+
+struct LineLocus : Line2
+{
+    std::optional<std::array<double, 2>> range;
+
+    const double* Limits() const { return range ? range->data() : nullptr; }
+};
+
+struct CentredConic
+{
+    Vec2 centre;
+    double angle = 0;
+    double radiusA = 0;
+    double radiusB = 0;
+};
+
+struct EllipseLocus : CentredConic
+{
+};
+
+struct HyperbolaLocus : CentredConic
+{
+};
+
+struct ParabolaLocus
+{
+    Vec2 apex;
+    Vec2 focus;
+};
+
+using CurveLocus = ZUKHandle<QVDCurve2D>;
+
+using Locus = std::variant<LineLocus, Circle2, EllipseLocus, HyperbolaLocus, ParabolaLocus, CurveLocus>;
+
+/// `S_OK` when the candidate has a locus in its present state.
+HRESULT ReadLocus(const ZUKSktConstraint& candidate, Locus& locus);
+
+/// The nearest point of the locus, or one of them. Only a model curve may give none.
+HRESULT Project(const Locus& locus, Vec2 point, Vec2& foot);
+
+/// What an intersection of `ZUKSktGeometricToolbox` fills in.
+struct Crossings
+{
+    int count = 1;
+    double coords[4] = {};
+
+    Vec2 First() const { return Vec2(coords); }
+    Vec2 Last() const { return Vec2(count == 2 ? coords + 2 : coords); }
+};
+
+/// The nearer to `target`; on a tie, `preferred`.
+inline Vec2 Nearer(Vec2 preferred, Vec2 other, Vec2 target)
+{
+    return Distance2(other, target) < Distance2(preferred, target) ? other : preferred;
+}
+
+} // namespace plexor

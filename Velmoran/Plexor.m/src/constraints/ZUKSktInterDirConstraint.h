@@ -1,0 +1,15 @@
+#pragma once
+
+#include "constraints/ZUKSktBaseCombinedConstraint.h"
+
+/// The crossing of two direction candidates; of two crossings, the one nearer the first part.
+class ZUKSktInterDirConstraint : public ZUKSktBaseCombinedConstraint
+{
+    ZUK_CLASS(ZUKSktInterDirConstraint, ZUKSktBaseCombinedConstraint);
+
+public:
+    using ZUKSktBaseCombinedConstraint::ZUKSktBaseCombinedConstraint;
+
+    /// Elliptic and parabolic loci cross nothing, a hyperbolic one only a line.
+    HRESULT Compute() override;
+};

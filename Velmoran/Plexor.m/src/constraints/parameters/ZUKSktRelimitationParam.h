@@ -1,0 +1,17 @@
+#pragma once
+
+#include "constraints/parameters/ZUKSktBasicParameter.h"
+
+/// Has no value: it only holds the ends of a hyperbola or a parabola on the curve, which is its support.
+class ZUKSktRelimitationParam : public ZUKSktBasicParameter
+{
+    ZUK_CLASS(ZUKSktRelimitationParam, ZUKSktBasicParameter);
+
+public:
+    explicit ZUKSktRelimitationParam(ZUKString name);
+
+    HRESULT SetElement(IUnknown* support) override;
+    HRESULT SetValue(const double*, const Status*) override { return E_NOTIMPL; }
+    HRESULT UpdateFromPosition(const double[2]) override { return S_FALSE; }
+    HRESULT GetGeometry(const IID& iid, IUnknown** out) const override;
+};
