@@ -80,6 +80,7 @@ private:
     /// The direction of an arc's start that was typed instead of clicked.
     std::optional<plexor::Vec2> TypedStartDirection() const;
     HRESULT PrepareSector();
+    void LockRadius(bool locked);
     void OfferAccesses();
 
     HRESULT GetCanonicEndCst(plexor::Vec2 pos, IUnknown* parent, ZUKSktConstraint** out);
@@ -88,7 +89,6 @@ private:
     HRESULT CreateModelCurve(ZUKListValZUKBaseUnknown_var* created);
     void BindGripPoints(ZUKListValZUKBaseUnknown_var* created);
     HRESULT GiveCenter(const double pos[2], const IID& iid, IUnknown** out);
-    HRESULT GiveArcEnd(int access, const double pos[2], const IID& iid, IUnknown** out);
 
     plexor::GripPoint& _Center = Grip(1);
     plexor::GripPoint& _Start = Grip(2);

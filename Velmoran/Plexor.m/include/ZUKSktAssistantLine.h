@@ -101,6 +101,7 @@ private:
     /// The typed direction and length, where they drive the line.
     std::optional<plexor::Vec2> GetParamDir() const;
     std::optional<double> GetParamLen() const;
+    void LockAngle(bool locked);
     void OfferAccesses();
 
     bool AcceptsReferenceLine(IUnknown* parent) const;

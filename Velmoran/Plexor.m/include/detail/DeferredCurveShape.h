@@ -39,6 +39,12 @@ protected:
     /// Makes the curve that the commit created the model curve and the support of the parameters. E_FAIL for null.
     HRESULT AdoptModelCurve(ZUKI2DCurve* curve, ZUKListValZUKBaseUnknown_var* created);
 
+    /// `GetModelAccess` for a grip point that is an end of the model curve: its model point, else the curve's own. A
+    /// missing one is made at `pos`, or for a null `pos` where the curve ends.
+    HRESULT GiveEndOfCurve(GripPoint& grip, bool isCurveStart, const double pos[2], const IID& iid, IUnknown** out);
+    /// The same for a grip point that only lies on the curve; a point made for it is constrained there.
+    HRESULT GivePointOnCurve(GripPoint& grip, const double pos[2], const IID& iid, IUnknown** out);
+
     ZUKI2DCurve_var _ModelCurve; ///< null until the commit
 
 private:

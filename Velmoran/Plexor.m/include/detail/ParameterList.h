@@ -15,7 +15,7 @@ class ZUK_EXPORT ParameterList
 {
 public:
     ParameterList() = default;
-    ~ParameterList() { Clear(); }
+    ~ParameterList();
     ParameterList(const ParameterList&) = delete;
     ParameterList& operator=(const ParameterList&) = delete;
 
