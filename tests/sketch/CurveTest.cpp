@@ -160,6 +160,26 @@ TEST_P(CurveTest, APointOfACurveGetsItsOwnParameter)
                  });
 }
 
+TEST_P(CurveTest, ACurveKeepsItsShapeWhenItsEndIsPulled)
+{
+    ForEachCurve(10,
+                 [&](SketchCurve& element, const Curve& curve)
+                 {
+                     const Curve before = curve;
+                     const Vec2 target = random.Position();
+                     ASSERT_TRUE(element.MakePoint(PointRole::End)->MoveTo(target));
+                     EXPECT_TRUE(IsNear(curve.GetEnd(), target, 1e-9 * size));
+                     EXPECT_TRUE(IsNear(curve.GetStart(), before.IsClosed() ? target : before.GetStart(), 1e-9 * size));
+
+                     const auto proportion = [](const Curve& c)
+                     {
+                         const std::vector<Vec2> p = SamplePoints(c, 3);
+                         return Cross(p[1] - p[0], p[2] - p[0]) / Distance2(p[0], p[2]);
+                     };
+                     EXPECT_NEAR(proportion(curve), proportion(before), 1e-7);
+                 });
+}
+
 TEST_P(CurveTest, ALineMeetsACurveWhereverThatChangesSides)
 {
     ForEachCurve(15,

@@ -52,7 +52,7 @@ std::string Describe(const Sketch& sketch)
             text << " used by " << point->GetCurves().size();
         if (const auto* curve = ZUKSysDynamicCast<SketchCurve>(geometry))
         {
-            for (const PointRole role : {PointRole::Start, PointRole::End, PointRole::Centre})
+            for (const PointRole role : PointRoles)
                 text << ' ' << (curve->GetPoint(role) ? curve->GetPoint(role)->GetSerial() : 0);
         }
         text << '\n';
@@ -161,8 +161,21 @@ TEST_F(SketchTest, CurvesAndTheirPointsTakeEachOtherAlong)
     EXPECT_EQ(line->GetCurve().GetStart(), Vec2(11, 2));
     EXPECT_EQ(line->GetCurve().GetEnd(), Vec2(30, 5));
 
+    // The radius that closes a sector follows both of its ends.
+    SketchLine* radius = sketch->AddLine({1, 2}, {11, 2});
+    radius->Bind(PointRole::Start, arc->GetPoint(PointRole::Centre));
+    radius->Bind(PointRole::End, joint);
+    ASSERT_TRUE(joint->MoveTo({21, -8}));
+    EXPECT_TRUE(IsNear(arc->GetCurve().GetEnd(), {1, 12}));
+    EXPECT_TRUE(IsNear(radius->GetCurve().GetStart(), {1, -8}));
+
+    SketchLine* anchored = sketch->AddLine({0, 0}, {1, 1});
+    anchored->Bind(PointRole::Start, &sketch->GetOrigin());
+    const std::string before = Describe(*sketch);
+    EXPECT_FALSE(anchored->Reshape(Curve::MakeSegment({0, 1}, {1, 2})));
     EXPECT_FALSE(joint->MoveTo({30, 5})) << "it would collapse the line";
     EXPECT_FALSE(sketch->GetOrigin().MoveTo({1, 0}));
+    EXPECT_EQ(Describe(*sketch), before);
 
     SketchEllipse* ellipse = sketch->AddEllipse({0, 0}, {7, 0}, 4, 2);
     SketchPoint* centre = ellipse->MakePoint(PointRole::Centre);

@@ -2,8 +2,8 @@
 
 #include <ZUKBaseUnknown.h>
 
-/// A parametric curve of the sketch plane. It can be evaluated outside its range too.
-/// Arrays of points and vectors hold two doubles for each of `count` entries.
+/// A parametric curve of the sketch plane. It can be evaluated outside its range too. Arrays of points and vectors hold
+/// two doubles for each of `count` entries.
 class ZUK_EXPORT QVDCurve2D : public virtual ZUKBaseUnknown
 {
     ZUK_INTERFACE(QVDCurve2D, ZUKBaseUnknown);

@@ -27,8 +27,8 @@ public:
     virtual HRESULT SetStartPoint(ZUKBaseUnknown* point, int options = 0) = 0;
     virtual HRESULT SetEndPoint(ZUKBaseUnknown* point, int options = 0) = 0;
 
-    /// For a curve that is cut into pieces: their number, and for an index from 1 that piece's two parameters. S_FALSE
-    /// for an uncut one.
+    /// For a curve that is cut into pieces: their number, and for an index from 1 that piece's two parameters.
+    /// `S_FALSE` for an uncut one.
     virtual HRESULT GetPieceLimits(int index, int* count, double limits[2]) = 0;
 };
 

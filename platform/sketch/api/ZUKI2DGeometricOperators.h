@@ -7,8 +7,8 @@
 class QVDCurve2D;
 class QVDLine2D;
 
-/// Computations on curves, each within its range. A curve need not belong to a sketch.
-/// Of several intersections the one nearest a given point is chosen; none is E_FAIL. Any output pointer may be null.
+/// Computations on curves, each within its range. A curve need not belong to a sketch. Of several intersections the one
+/// nearest a given point is chosen; none is `E_FAIL`. Any output pointer may be null.
 class ZUK_EXPORT ZUKI2DGeometricOperators : public virtual ZUKBaseUnknown
 {
     ZUK_INTERFACE(ZUKI2DGeometricOperators, ZUKBaseUnknown);

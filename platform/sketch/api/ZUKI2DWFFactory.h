@@ -2,8 +2,8 @@
 
 #include <ZUKI2DCurve.h>
 
-/// Creates the points and curves of a sketch, which owns them. Degenerate or non-finite data give null.
-/// New curves have no point elements. Arcs run counter-clockwise whichever call made them.
+/// Creates the points and curves of a sketch, which owns them. Degenerate or non-finite data give null. New curves have
+/// no point elements. Arcs run counter-clockwise whichever call made them.
 class ZUK_EXPORT ZUKI2DWFFactory : public virtual ZUKBaseUnknown
 {
     ZUK_INTERFACE(ZUKI2DWFFactory, ZUKBaseUnknown);
@@ -45,8 +45,8 @@ public:
                                         const double* p3, const double* p4, const double* p5,
                                         const double* startTangent, const double* endTangent) = 0;
 
-    /// `count` points (2 or more) spread from end to end of the arc that CreateConic would make; E_FAIL where it would
-    /// make none.
+    /// `count` points (2 or more) spread from end to end of the arc that `CreateConic` would make; `E_FAIL` where it
+    /// would make none.
     virtual HRESULT ComputeConicPoints(int count, const double* excentricity, const double* start, const double* end,
                                        const double* p3, const double* p4, const double* p5, const double* startTangent,
                                        const double* endTangent, double* points) = 0;

@@ -14,7 +14,7 @@ class ZUK_EXPORT ZUKISktTransientGeom2D : public virtual ZUKBaseUnknown
     ZUK_INTERFACE(ZUKISktTransientGeom2D, ZUKBaseUnknown);
 
 public:
-    /// Queries the owning sketch. E_FAIL once the geometry has left it.
+    /// Queries the owning sketch. `E_FAIL` once the geometry has left it.
     virtual HRESULT GetSketch(const IID& iid, IUnknown** sketch) = 0;
 
     virtual ZUKTransientState GetTransientState() = 0;

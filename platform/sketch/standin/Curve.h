@@ -69,6 +69,9 @@ public:
     /// The same range and sense on another support of the same kind.
     std::optional<Curve> WithSupport(Support support) const;
 
+    /// The same shape, turned and scaled so that it has these ends. A closed curve only slides.
+    std::optional<Curve> StretchedBetween(Vec2 start, Vec2 end) const;
+
     /// One end goes to the foot of `point`. When it passes the other end of an open support, the sense reverses.
     std::optional<Curve> WithEndAt(CurveEnd end, Vec2 point) const;
 

@@ -1,3 +1,4 @@
+/// Roots of functions of one variable, for the inversion and the intersection of curves.
 #pragma once
 
 #include <algorithm>
@@ -6,8 +7,6 @@
 #include <cstddef>
 #include <limits>
 #include <vector>
-
-// Roots of functions of one variable, for the inversion and the intersection of curves.
 
 namespace plexor
 {

@@ -81,7 +81,7 @@ public:
     SketchConic* AddConic(const ConicConditions& conditions);
     SketchSpline* AddSpline(const std::vector<Vec2>& points);
 
-    /// Null unless the parents belong to this sketch and SketchConstraint::MakesSense.
+    /// Null unless the parents belong to this sketch and `SketchConstraint::MakesSense`.
     SketchConstraint* AddConstraint(ZUK2DCstType type, SketchGeometry* first, SketchGeometry* second = nullptr);
 
     /// Takes the element's constraints with it, and frees the curves or points bound to it. The origin and the axes
@@ -101,12 +101,12 @@ public:
 
     Journal& GetJournal() { return _Journal; }
 
-    /// With a grid the sketch answers ZUKISketchGridSettings.
+    /// With a grid the sketch answers `ZUKISketchGridSettings`.
     const std::optional<SketchGrid>& GetOwnGrid() const { return _OwnGrid; }
     void SetOwnGrid(std::optional<SketchGrid> grid) { _OwnGrid = std::move(grid); }
 
     /// Turns a geometry of the sketch into the transient image of `source`, an object behind the sketch. From then on
-    /// the sketch answers ZUKITransient2DGeomFactory, which gives that image for a picked path that ends in `source`.
+    /// the sketch answers `ZUKITransient2DGeomFactory`, which gives that image for a picked path that ends in `source`.
     void MakeTransient(SketchGeometry& geometry, ZUKBaseUnknown& source);
 
     struct Projection
@@ -116,7 +116,7 @@ public:
     };
     const std::vector<Projection>& GetProjections() const { return _Projections; }
 
-    /// See ZUKSketcherRestrictedServices.
+    /// See `ZUKSketcherRestrictedServices`.
     bool IsRestricted() const { return _Restricted; }
     void SetRestricted(bool restricted) { _Restricted = restricted; }
 

@@ -1,40 +1,19 @@
 #include "sketch/standin/SketchCurve.h"
 
+#include "sketch/standin/Rearrangement.h"
 #include "sketch/standin/Sketch.h"
 
 #include <algorithm>
 
 using namespace plexor;
 
-namespace
+Vec2 plexor::PlaceOn(const Curve& curve, PointRole role)
 {
-
-constexpr std::array Roles = {PointRole::Start, PointRole::End, PointRole::Centre};
-
-CurveEnd EndOf(PointRole role)
-{
-    return role == PointRole::Start ? CurveEnd::Start : CurveEnd::End;
+    if (role != PointRole::Centre)
+        return role == PointRole::Start ? curve.GetStart() : curve.GetEnd();
+    const auto* circle = std::get_if<CircleSupport>(&curve.GetSupport());
+    return circle ? circle->centre : curve.As<EllipseSupport>().centre;
 }
-
-/// What becomes of a curve when the point that has a role in it goes to `position`.
-std::optional<Curve> Pulled(const Curve& curve, PointRole role, Vec2 position)
-{
-    if (role == PointRole::Centre)
-    {
-        Curve::Support support = curve.GetSupport();
-        if (auto* circle = std::get_if<CircleSupport>(&support))
-            circle->centre = position;
-        else
-            std::get<EllipseSupport>(support).centre = position;
-        return curve.WithSupport(support);
-    }
-    if (!std::holds_alternative<LineSupport>(curve.GetSupport()))
-        return curve.WithEndAt(EndOf(role), position);
-    return role == PointRole::Start ? Curve::MakeSegment(position, curve.GetEnd())
-                                    : Curve::MakeSegment(curve.GetStart(), position);
-}
-
-} // namespace
 
 ZUK_IMPLEMENTS(SketchCurve, ZUKI2DCurve);
 
@@ -49,12 +28,7 @@ SketchCurve::~SketchCurve()
 
 bool SketchCurve::Reshape(std::optional<Curve> curve)
 {
-    if (IsBuiltIn() || !curve || curve->GetSupport().index() != _Curve.GetSupport().index())
-        return false;
-
-    Assign(std::move(*curve));
-    LeadPoints(Roles);
-    return true;
+    return Rearrangement::Reshape(*this, std::move(curve));
 }
 
 void SketchCurve::Assign(Curve curve)
@@ -65,44 +39,11 @@ void SketchCurve::Assign(Curve curve)
     NotifyModified();
 }
 
-void SketchCurve::LeadPoints(std::span<const PointRole> roles)
-{
-    const bool wasLeading = std::exchange(_Leading, true);
-    for (const PointRole role : roles)
-    {
-        if (SketchPoint* point = GetPoint(role))
-            point->MoveTo(GetPlace(role).value());
-    }
-    _Leading = wasLeading;
-}
-
-bool SketchCurve::CanFollow(const SketchPoint& point, Vec2 position) const
-{
-    const auto fails = [&](PointRole role) { return GetPoint(role) == &point && !Pulled(_Curve, role, position); };
-    return _Leading || std::none_of(Roles.begin(), Roles.end(), fails);
-}
-
-void SketchCurve::Follow(const SketchPoint& point)
-{
-    for (const PointRole role : Roles)
-    {
-        if (_Leading || GetPoint(role) != &point)
-            continue;
-        std::optional<Curve> pulled = Pulled(_Curve, role, point.GetPosition());
-        if (role == PointRole::Centre)
-            Reshape(std::move(pulled));
-        else if (pulled)
-            Assign(std::move(*pulled));
-    }
-}
-
 std::optional<Vec2> SketchCurve::GetPlace(PointRole role) const
 {
     if (IsBuiltIn() || (role == PointRole::Centre && !_Curve.IsPeriodic()))
         return std::nullopt;
-    if (role != PointRole::Centre)
-        return role == PointRole::Start ? _Curve.GetStart() : _Curve.GetEnd();
-    return GetKind() == GeometryKind::Circle ? _Curve.As<CircleSupport>().centre : _Curve.As<EllipseSupport>().centre;
+    return PlaceOn(_Curve, role);
 }
 
 SketchPoint* SketchCurve::MakePoint(PointRole role)
@@ -142,7 +83,7 @@ void SketchCurve::Link(PointRole role, SketchPoint* point)
 
 void SketchCurve::Unlink(const SketchPoint* only)
 {
-    for (const PointRole role : Roles)
+    for (const PointRole role : PointRoles)
     {
         if (GetPoint(role) && (!only || GetPoint(role) == only))
             Link(role, nullptr);
@@ -163,11 +104,8 @@ SketchPoint* SketchCurve::MoveEnd(PointRole role, const double position[2])
 {
     if (!position || !GetPlace(role))
         return nullptr;
-    if (std::optional<Curve> retrimmed = _Curve.WithEndAt(EndOf(role), Vec2(position)))
-    {
-        Assign(std::move(*retrimmed));
-        LeadPoints({&role, 1});
-    }
+    const CurveEnd end = role == PointRole::Start ? CurveEnd::Start : CurveEnd::End;
+    Reshape(_Curve.WithEndAt(end, Vec2(position))); // when it cannot, the end stays where it is
     return MakePoint(role);
 }
 

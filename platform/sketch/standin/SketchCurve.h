@@ -15,6 +15,11 @@ enum class PointRole
     Centre
 };
 
+inline constexpr std::array PointRoles = {PointRole::Start, PointRole::End, PointRole::Centre};
+
+/// Where a point in that role belongs. The curve must have such a place.
+Vec2 PlaceOn(const Curve& curve, PointRole role);
+
 /// A curve of a sketch: a Curve, and the points bound to it. SketchCurves.h has one class for each kind.
 class ZUK_EXPORT SketchCurve : public SketchGeometry, public ZUKI2DCurve
 {
@@ -27,7 +32,7 @@ public:
     const Curve& GetCurve() const { return _Curve; }
 
     /// Gives the curve other geometry of the same kind, and takes its bound points along. False, and no change, without
-    /// geometry and for an axis.
+    /// geometry, for an axis, and when one of those points cannot move.
     bool Reshape(std::optional<Curve> curve);
 
     /// Where a point in that role belongs; nothing when the curve takes no such point.
@@ -75,20 +80,16 @@ protected:
     HRESULT ChangeSupport(Curve::Support support);
 
 private:
+    friend class Rearrangement;
     friend class Sketch;
-    friend class SketchPoint;
 
     void Assign(Curve curve);
-    void LeadPoints(std::span<const PointRole> roles);
     void Link(PointRole role, SketchPoint* point);
     void Unlink(const SketchPoint* only); ///< null: all of them
     SketchPoint* MoveEnd(PointRole role, const double position[2]);
-    bool CanFollow(const SketchPoint& point, Vec2 position) const;
-    void Follow(const SketchPoint& point);
 
     Curve _Curve;
     std::array<ZUKHandle<SketchPoint>, 3> _Points;
-    bool _Leading = false; ///< while the curve leads its points, it does not follow them
 };
 
 } // namespace plexor

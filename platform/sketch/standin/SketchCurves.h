@@ -1,3 +1,5 @@
+/// The kinds of sketch curve. Each has its own late type and answers only the interfaces of its own kind. Sketch makes
+/// them.
 #pragma once
 
 #include "sketch/standin/SketchCurve.h"
@@ -7,9 +9,6 @@
 #include <ZUKI2DHyperbola.h>
 #include <ZUKI2DLine.h>
 #include <ZUKI2DParabola.h>
-
-// The kinds of sketch curve. Each has its own late type and answers only the interfaces of its own kind. Sketch makes
-// them.
 
 namespace plexor
 {
@@ -25,7 +24,7 @@ public:
     HRESULT SetLineData(const double origin[2], const double direction[2]) override;
 };
 
-/// A whole circle or an arc: see Curve::IsClosed.
+/// A whole circle or an arc: see `Curve::IsClosed`.
 class ZUK_EXPORT SketchCircle : public SketchCurve, public ZUKI2DCircle
 {
     ZUK_CLASS(SketchCircle, SketchCurve);

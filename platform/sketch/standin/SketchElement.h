@@ -14,8 +14,8 @@ namespace plexor
 
 class Sketch;
 
-/// What a sketch owns: a point, a curve or a constraint. Its late type is "SketchElement".
-/// An element that somebody holds outlives its removal, and its sketch, as an orphan that can still be read.
+/// What a sketch owns: a point, a curve or a constraint. Its late type is "SketchElement". An element that somebody
+/// holds outlives its removal, and its sketch, as an orphan that can still be read.
 class ZUK_EXPORT SketchElement : public virtual ZUKBaseUnknown,
                                  public ZUKISketchElement,
                                  public ZUKISpecObject,

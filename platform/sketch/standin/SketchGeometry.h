@@ -53,7 +53,7 @@ public:
     /// The constraints that have this among their parents.
     const std::vector<SketchConstraint*>& GetConstraints() const { return _Constraints; }
 
-    /// Only transient geometry answers ZUKISktTransientGeom2D, and it alone does not answer ZUKISketchElement.
+    /// Only transient geometry answers `ZUKISktTransientGeom2D`, and it alone does not answer `ZUKISketchElement`.
     bool IsTransient() const { return _Transient; }
     void SetTransientState(ZUKTransientState state) { _TransientState = state; }
 

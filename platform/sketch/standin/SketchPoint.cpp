@@ -1,8 +1,7 @@
 #include "sketch/standin/SketchPoint.h"
 
+#include "sketch/standin/Rearrangement.h"
 #include "sketch/standin/Sketch.h"
-
-#include <algorithm>
 
 using namespace plexor;
 
@@ -11,16 +10,7 @@ ZUK_IMPLEMENTS(SketchPoint, ZUKI2DPoint);
 
 bool SketchPoint::MoveTo(Vec2 position)
 {
-    if (position == _Position)
-        return true;
-    const auto canFollow = [&](const SketchCurve* curve) { return curve->CanFollow(*this, position); };
-    if (IsBuiltIn() || !IsUsable(position) || !std::all_of(_Curves.begin(), _Curves.end(), canFollow))
-        return false;
-
-    Assign(position);
-    for (SketchCurve* curve : _Curves)
-        curve->Follow(*this);
-    return true;
+    return position == _Position || Rearrangement::Move(*this, position);
 }
 
 void SketchPoint::Assign(Vec2 position)

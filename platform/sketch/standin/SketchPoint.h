@@ -19,9 +19,8 @@ public:
 
     Vec2 GetPosition() const { return _Position; }
 
-    /// The bound curves follow as far as they can without a solver: a line keeps its other end, a curve centred here
-    /// slides, and any other is retrimmed at the foot. False, and no change, for the origin, an unusable position, or
-    /// one that collapses a line.
+    /// The bound curves follow: one centred here slides, and one that ends here is stretched about its other end.
+    /// False, and no change, for an unusable position, or when that would collapse a curve or shift the origin.
     bool MoveTo(Vec2 position);
 
     /// The curves bound to the point, each once.
@@ -35,6 +34,7 @@ public:
     HRESULT SetCoordinates(const double point[2]) override;
 
 private:
+    friend class Rearrangement;
     friend class SketchCurve;
 
     void Assign(Vec2 position);

@@ -8,7 +8,7 @@
 namespace plexor
 {
 
-/// Which settings object ZUKSketcherSettings::GetSketcherSettings gives.
+/// Which settings object `ZUKSketcherSettings::GetSketcherSettings` gives.
 enum class SettingsKind
 {
     None,
@@ -50,7 +50,7 @@ struct SketcherOptions
     ZUKColor assistantColor = {40, 140, 225};
     std::optional<ZUKColor> constructionColor;
 
-    /// By ZUKSktDiagnosticState.
+    /// By `ZUKSktDiagnosticState`.
     std::array<std::optional<ZUKColor>, 5> diagnosticColors = {ZUKColor{30, 30, 30}, ZUKColor{170, 60, 200},
                                                                ZUKColor{220, 40, 40}, ZUKColor{150, 90, 40},
                                                                ZUKColor{30, 150, 60}};

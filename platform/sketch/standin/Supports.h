@@ -1,3 +1,6 @@
+/// The unbounded geometries that carry the curves of a sketch. Each has the same two operations:
+///   At(t, order)  the point (order 0) or a derivative (1 to 3) at any parameter;
+///   Invert(p)     the parameter of the point nearest to p.
 #pragma once
 
 #include <ZUKMathVector.h>
@@ -6,10 +9,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-// The unbounded geometries that carry the curves of a sketch. Each has the same two operations:
-//   At(t, order)  the point (order 0) or a derivative (1 to 3) at any parameter;
-//   Invert(p)     the parameter of the point nearest to p.
 
 namespace plexor
 {
