@@ -225,12 +225,12 @@ std::optional<Curve> Curve::WithSupport(Support support) const
     return Make(std::move(support), _Sense, _T0 * scale, _T1 * scale);
 }
 
-std::optional<Curve> Curve::WithEndAt(CurveEnd end, Vec2 point) const
+std::optional<Curve> Curve::WithEndAt(CurveLimit end, Vec2 point) const
 {
     if (!IsUsable(point))
         return std::nullopt;
-    const double t0 = end == CurveEnd::Start ? Invert(point) : _T0;
-    const double t1 = end == CurveEnd::End ? Invert(point) : _T1;
+    const double t0 = end == CurveLimit::Start ? Invert(point) : _T0;
+    const double t1 = end == CurveLimit::End ? Invert(point) : _T1;
     return IsPeriodic() ? Make(_Support, t0, t1) : Make(_Support, _Sense, t0, t1);
 }
 

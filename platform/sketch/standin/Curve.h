@@ -14,7 +14,7 @@ struct Box
     Vec2 max;
 };
 
-enum class CurveEnd
+enum class CurveLimit
 {
     Start,
     End
@@ -73,7 +73,7 @@ public:
     std::optional<Curve> StretchedBetween(Vec2 start, Vec2 end) const;
 
     /// One end goes to the foot of `point`. When it passes the other end of an open support, the sense reverses.
-    std::optional<Curve> WithEndAt(CurveEnd end, Vec2 point) const;
+    std::optional<Curve> WithEndAt(CurveLimit end, Vec2 point) const;
 
 private:
     Curve(Support support, double sense, double t0, double t1);

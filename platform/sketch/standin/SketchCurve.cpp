@@ -104,7 +104,7 @@ SketchPoint* SketchCurve::MoveEnd(PointRole role, const double position[2])
 {
     if (!position || !GetPlace(role))
         return nullptr;
-    const CurveEnd end = role == PointRole::Start ? CurveEnd::Start : CurveEnd::End;
+    const CurveLimit end = role == PointRole::Start ? CurveLimit::Start : CurveLimit::End;
     Reshape(_Curve.WithEndAt(end, Vec2(position))); // when it cannot, the end stays where it is
     return MakePoint(role);
 }

@@ -12,14 +12,14 @@ using namespace plexor;
 namespace
 {
 
-struct CurveLimit
+struct LimitAccess
 {
     ZUKI2DPoint_var (ZUKI2DCurve::*get)();
     HRESULT (ZUKI2DCurve::*set)(ZUKBaseUnknown*, int);
 };
 
-constexpr CurveLimit Limits[] = {{&ZUKI2DCurve::GetStartPoint, &ZUKI2DCurve::SetStartPoint},
-                                 {&ZUKI2DCurve::GetEndPoint, &ZUKI2DCurve::SetEndPoint}};
+constexpr LimitAccess Limits[] = {{&ZUKI2DCurve::GetStartPoint, &ZUKI2DCurve::SetStartPoint},
+                                  {&ZUKI2DCurve::GetEndPoint, &ZUKI2DCurve::SetEndPoint}};
 
 /// For an element that cannot itself be the end of a curve.
 HRESULT HoldLimitOn(IUnknown& element, ZUKI2DPoint* limit, IUnknown** constraint, IUnknown** limitPoint)
