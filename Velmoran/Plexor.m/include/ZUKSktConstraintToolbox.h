@@ -19,6 +19,9 @@ public:
     /// written, with null or with an element and its reference. `S_FALSE` when there is no such parent.
     static HRESULT GetCstParents(const ZUKSktConstraint& cst, IUnknown** parents, ParentType type);
 
+    /// The two parts of a combined candidate, each with a reference; `S_FALSE`, and nothing written, for any other.
+    static HRESULT GetCstParts(const ZUKSktConstraint& cst, ZUKSktConstraint** first, ZUKSktConstraint** second);
+
 private:
     static HRESULT GetPlainCstParents(const ZUKSktConstraint& cst, IUnknown** parents, ParentType type);
 };

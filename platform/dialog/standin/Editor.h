@@ -10,7 +10,6 @@ namespace plexor
 {
 
 class Sketch;
-class ToolsPalette;
 
 /// Edits one sketch in one window. The newest editor is the current one.
 class ZUK_EXPORT Editor final : public ZUKFrmEditor, private ZUKCommandSelector
@@ -35,7 +34,6 @@ public:
     void RefreshAgent(ZUKDialogAgent& agent);
     void HideAgent(ZUKDialogAgent& agent);
 
-    ToolsPalette& GetPalette() const { return *_Palette; }
     ZUKFrmWindow& GetWindow() { return _Window; }
 
     /// At first, the document and the sketch.
@@ -66,7 +64,6 @@ private:
     ZUKPSO _Preselection;
     ZUKSDO _SDO;
     ZUKHandle<ZUKISO> _ISO;
-    ZUKHandle<ToolsPalette> _Palette;
     ZUKHandle<ZUKStateCommand> _Command;
 };
 

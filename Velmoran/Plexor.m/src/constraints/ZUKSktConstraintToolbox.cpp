@@ -46,6 +46,13 @@ HRESULT ZUKSktConstraintToolbox::GetCstParents(const ZUKSktConstraint& cst, IUnk
     return hasFirst || hasSecond ? S_OK : S_FALSE;
 }
 
+HRESULT ZUKSktConstraintToolbox::GetCstParts(const ZUKSktConstraint& cst, ZUKSktConstraint** first,
+                                             ZUKSktConstraint** second)
+{
+    const auto* combined = ZUKSysDynamicCast<ZUKSktCombinedConstraint>(&cst);
+    return combined ? combined->GetParents(first, second) : S_FALSE;
+}
+
 HRESULT ZUKSktConstraintToolbox::GetPlainCstParents(const ZUKSktConstraint& cst, IUnknown** parents, ParentType type)
 {
     if (type == ParentType::AllElements)
