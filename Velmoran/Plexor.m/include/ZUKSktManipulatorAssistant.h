@@ -62,7 +62,6 @@ private:
     ZUKHandle<ZUKIDecoderManager> _DecoderManager;
     ZUKFrmEditor* _Editor;
     ZUKISO* _ISO = nullptr;
-    ZUKBaseUnknown* _EditorSet = nullptr;
     IID _DecoderIID;
     ZUKBaseUnknown_var _Sketch;
     int _PickModeSwitch;

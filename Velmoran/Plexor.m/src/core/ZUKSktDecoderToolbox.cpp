@@ -1,11 +1,11 @@
 #include <ZUKSktDecoderToolbox.h>
 
 #include "Assertions.h"
+#include "core/Decoders.h"
 #include "core/ZUKSktDecoderAgent.h"
 #include "geometry/ZUKSktSafeCast.h"
 
 #include <ZUKDialogAgent.h>
-#include <ZUKIDecoderManager.h>
 #include <ZUKManipulator.h>
 
 using namespace plexor;
@@ -22,12 +22,7 @@ ZUKIDecoderAgent_var ZUKSktDecoderToolbox::CreateDecoder(const IID& iid, ZUKBase
 
 HRESULT ZUKSktDecoderToolbox::RemoveDecoders(ZUKDialogAgent& agent)
 {
-    const auto manager = ZUKQuery<ZUKIDecoderManager>(&agent);
-    if (!manager)
-        return E_NOINTERFACE;
-    for (int position = manager->GetDecoderListSize(); position >= 1; --position)
-        manager->RemoveDecoder(manager->GetDecoder(position));
-    return S_OK;
+    return RemoveAllDecoders(agent);
 }
 
 ZUKHandle<ZUKPathElement> ZUKSktDecoderToolbox::DecodeSelectedElement(ZUKCommand* sender, ZUKNotification* notification)
