@@ -2,6 +2,7 @@
 
 #include "commands/CreationCommand.h"
 #include "commands/DragCommand.h"
+#include "commands/PlainLineCommand.h"
 
 namespace plexor
 {
@@ -24,6 +25,12 @@ ZUKI2DCurve_var ReadPreviousCurve(ScriptPlayer& player, Statement& statement)
 ZUKHandle<ZUKStateCommand> ReadCommand(ScriptPlayer& player, Statement& statement)
 {
     const std::string name = statement.Word("a tool");
+    if (name == "point" || name == "plain-line")
+    {
+        statement.End();
+        return name == "point" ? ZUKNew<PointCommand>() : ZUKHandle<PointCommand>(ZUKNew<PlainLineCommand>());
+    }
+
     const Tool& tool = FindRow(GetTools(), &Tool::name, name, "tool");
     ToolOptions options;
     if (tool.Is(Tool::Continuing))
