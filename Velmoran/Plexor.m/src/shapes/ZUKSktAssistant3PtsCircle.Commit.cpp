@@ -1,0 +1,86 @@
+#include <ZUKSktAssistant3PtsCircle.h>
+
+#include "Assertions.h"
+#include "geometry/Planar.h"
+#include "shapes/ShapeCommit.h"
+
+#include <ZUKI2DConstraintFactory.h>
+#include <ZUKI2DWFFactory.h>
+#include <ZUKSketcherSettings.h>
+
+using namespace plexor;
+
+HRESULT ZUKSktAssistant3PtsCircle::ValidateData(ZUKListValZUKBaseUnknown_var* created)
+{
+    if (!ZUKSketcherSettings::GetSketcherSettings())
+        return AssertOnPointer();
+    if (const HRESULT result = CreateModelCurve(created); result != S_OK)
+        return result;
+
+    const HRESULT result = BindGripPoints(created);
+    MakeCircleCenter(_ModelCurve, created);
+    return result;
+}
+
+HRESULT ZUKSktAssistant3PtsCircle::CreateModelCurve(ZUKListValZUKBaseUnknown_var* created)
+{
+    const auto factory = AskActiveSketch<ZUKI2DWFFactory>();
+    if (!factory)
+        return factory.result;
+    if (_CurrentGP != 2 && _CurrentGP != 3)
+        return E_UNEXPECTED;
+
+    Vec2 centre;
+    if (const HRESULT result = GetCircleData(CircleAccess, DataOrNull(Grip(_CurrentGP).pos), centre.data(), nullptr);
+        result != S_OK)
+        return result;
+    if (!_End.pos || (!_StartTangent && !_Middle.pos))
+        return S_FALSE;
+
+    _Direct = IsDirectCircle(*_End.pos);
+    const double* start = _Start.pos->data();
+    const double* end = _End.pos->data();
+    if (_StartTangent)
+        return AdoptModelCurve(factory->CreateTangentCircle(start, _StartTangent->data(), end, true), created);
+    return AdoptModelCurve(factory->CreateCircleThroughPoints(start, _Middle.pos->data(), end, _ArcMode), created);
+}
+
+HRESULT ZUKSktAssistant3PtsCircle::BindGripPoints(ZUKListValZUKBaseUnknown_var* created)
+{
+    if (const auto factory = AskActiveSketch<ZUKI2DConstraintFactory>(); !factory)
+        return factory.result;
+
+    HRESULT result = S_OK;
+    if (!IsArc())
+    {
+        HoldOnCurve(_ModelCurve, _Start.point);
+        HoldOnCurve(_ModelCurve, _End.point);
+    }
+    else if (_Direct)
+        result = BindCurveEnds(*_ModelCurve, _Start.point, _End.point, created);
+    else
+        result = BindCurveEnds(*_ModelCurve, _End.point, _Start.point, created);
+
+    HoldOnCurve(_ModelCurve, _Middle.point);
+    return result;
+}
+
+HRESULT ZUKSktAssistant3PtsCircle::GetModelAccess(int access, const double pos[2], const IID& iid, IUnknown** out)
+{
+    if (!_ModelCurve || !pos)
+        return E_FAIL;
+
+    switch (access)
+    {
+    case CircleAccess:
+        return _ModelCurve->QueryInterface(iid, out);
+    case StartAccess:
+        return IsArc() ? GiveEndOfCurve(_Start, _Direct, nullptr, iid, out) : GivePointOnCurve(_Start, pos, iid, out);
+    case MiddleAccess:
+        return GivePointOnCurve(_Middle, pos, iid, out);
+    case EndAccess:
+        return IsArc() ? GiveEndOfCurve(_End, !_Direct, nullptr, iid, out) : GivePointOnCurve(_End, pos, iid, out);
+    default:
+        return E_FAIL;
+    }
+}
