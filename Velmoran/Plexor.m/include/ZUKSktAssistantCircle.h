@@ -74,6 +74,7 @@ private:
     int CountGripPoints() const override { return _ArcMode ? 3 : 2; }
     bool OnlySlides(int gp) const override;
     void InitParams() final;
+    const char* NullArgumentMessage() const override { return "Entry pointer is nul"; }
     std::optional<int> CurveAccess() const override;
 
     bool IsTooNearCenter(plexor::Vec2 pos) const;

@@ -43,6 +43,8 @@ protected:
     virtual bool OnlySlides(int /*gp*/) const { return false; }
     /// Fills the empty `_ParamList`.
     virtual void InitParams() = 0;
+    /// What the assertion says when a required output is missing.
+    virtual const char* NullArgumentMessage() const { return "Invalid Argument"; }
 
     /// Counted from 1. The reference is good for the life of the shape, so a shape may keep it under a name.
     GripPoint& Grip(int gp) { return _GripPoints[static_cast<std::size_t>(gp - 1)]; }

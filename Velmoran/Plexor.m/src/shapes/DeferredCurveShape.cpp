@@ -25,7 +25,7 @@ constexpr EltTypeFlag EltTypeFlags[] = {{ZUK2DEltType::Geometry, EltType_GEOM},
 HRESULT DeferredCurveShape::GetEltType(unsigned char* flags)
 {
     if (!flags)
-        return AssertOnPointer("Invalid Argument");
+        return AssertOnPointer(NullArgumentMessage());
 
     *flags = _EltType;
     return S_OK;
@@ -34,7 +34,7 @@ HRESULT DeferredCurveShape::GetEltType(unsigned char* flags)
 HRESULT DeferredCurveShape::GetEltType(ZUK2DEltType* kind)
 {
     if (!kind)
-        return AssertOnPointer("Invalid Argument");
+        return AssertOnPointer(NullArgumentMessage());
 
     for (const EltTypeFlag& entry : EltTypeFlags)
     {

@@ -28,7 +28,7 @@ HRESULT GripPointShape::Reset()
 HRESULT GripPointShape::GetGPNumber(int* count)
 {
     if (!count)
-        return AssertOnPointer("Invalid Argument");
+        return AssertOnPointer(NullArgumentMessage());
 
     *count = CountGripPoints();
     return S_OK;
@@ -37,7 +37,7 @@ HRESULT GripPointShape::GetGPNumber(int* count)
 HRESULT GripPointShape::GetGripPoints(int max, int* ids, int* count)
 {
     if (!ids || !count)
-        return AssertOnPointer("Invalid Argument");
+        return AssertOnPointer(NullArgumentMessage());
     if (max < 1)
         return E_INVALIDARG;
 
@@ -63,7 +63,7 @@ HRESULT GripPointShape::GetGPData(int, double[2], IUnknown**, ZUKSktGripPointSta
 HRESULT GripPointShape::GetGPLockedDOF(int gp, unsigned char* dof)
 {
     if (!dof)
-        return AssertOnPointer("Invalid Argument");
+        return AssertOnPointer(NullArgumentMessage());
 
     *dof = OnlySlides(gp) ? 1 : 2;
     return S_OK;
@@ -71,7 +71,7 @@ HRESULT GripPointShape::GetGPLockedDOF(int gp, unsigned char* dof)
 
 HRESULT GripPointShape::GetParams(ZUKIEnumSktParameter** out)
 {
-    return Params().Enumerate(out);
+    return out ? Params().Enumerate(out) : AssertOnPointer(NullArgumentMessage());
 }
 
 HRESULT GripPointShape::UnrefParams()

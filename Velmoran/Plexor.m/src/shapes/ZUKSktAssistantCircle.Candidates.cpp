@@ -45,7 +45,7 @@ HRESULT ZUKSktAssistantCircle::GetPossibleCst(int access, Type type, const doubl
                                               IUnknown* parent2, ZUKSktConstraint** out)
 {
     if (!out)
-        return AssertOnPointer("Entry pointer is nul");
+        return AssertOnPointer(NullArgumentMessage());
     if (!parent1 && (type == Type::Tangent || type == Type::OnSupport))
     {
         ZUKSysLogAbend(">> VISTREL FATAL ERROR : ZUKSktAssistantCircle::GetPossibleCst, Constraint type and parents "
