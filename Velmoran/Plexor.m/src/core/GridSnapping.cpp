@@ -1,6 +1,6 @@
 #include "core/GridSnapping.h"
 
-#include "geometry/Planar.h"
+#include "geometry/GridStep.h"
 
 #include <ZUKISketch.h>
 #include <ZUKISketchGridSettings.h>
@@ -20,13 +20,6 @@ struct GridFrame
     ZUKMathDirection2D u{1, 0};
     ZUKMathDirection2D v{0, 1};
 };
-
-std::optional<double> GridStep(double spacing, int graduations)
-{
-    if (!(spacing > Tolerances::GetResolution()) || graduations < 1)
-        return std::nullopt;
-    return spacing / graduations;
-}
 
 void SnapOnNodes(ZUKSktConstraint& candidate, const GridFrame& frame, std::optional<double> hStep,
                  std::optional<double> vStep)

@@ -1,7 +1,7 @@
 #include <ZUKSktLocalizationToolbox.h>
 
 #include "Assertions.h"
-#include "geometry/Planar.h"
+#include "geometry/GridStep.h"
 
 #include <ZUKFrmEditor.h>
 #include <ZUKISketchGridSettings.h>
@@ -16,27 +16,19 @@ using namespace plexor;
 namespace
 {
 
-/// One direction of a grid.
-struct Ruling
+struct GridSteps
 {
-    double spacing;
-    int graduations;
-
-    std::optional<double> GetStep() const
-    {
-        const double resolution = Tolerances::GetResolution();
-        if (!(spacing > resolution && graduations > resolution && std::isfinite(spacing)))
-            return std::nullopt;
-        return spacing / graduations;
-    }
+    std::optional<double> horizontal;
+    std::optional<double> vertical;
 };
 
-std::pair<Ruling, Ruling> ReadGrid(IUnknown* sketch, const ZUKSketcherSettings& settings)
+GridSteps ReadGrid(IUnknown* sketch, const ZUKSketcherSettings& settings)
 {
     if (const auto own = ZUKQuery<ZUKISketchGridSettings>(sketch))
-        return {{own->GetHSpacing(), own->GetHGraduations()}, {own->GetVSpacing(), own->GetVGraduations()}};
-    return {{settings.GetGridHSpacing(), settings.GetGridHGraduations()},
-            {settings.GetGridVSpacing(), settings.GetGridVGraduations()}};
+        return {GridStep(own->GetHSpacing(), own->GetHGraduations()),
+                GridStep(own->GetVSpacing(), own->GetVGraduations())};
+    return {GridStep(settings.GetGridHSpacing(), settings.GetGridHGraduations()),
+            GridStep(settings.GetGridVSpacing(), settings.GetGridVGraduations())};
 }
 
 /// The node's index stays a double: on a fine grid it outgrows an integer.
@@ -52,9 +44,7 @@ HRESULT SnapToGrid(const char* operation, IUnknown* sketch, const ZUKSketcherSet
     if (!settings.GetGridSnap())
         return S_FALSE;
 
-    const auto [horizontal, vertical] = ReadGrid(sketch, settings);
-    const std::optional<double> hStep = horizontal.GetStep();
-    const std::optional<double> vStep = vertical.GetStep();
+    const auto [hStep, vStep] = ReadGrid(sketch, settings);
     if (!hStep || !vStep)
         ZUKSysLogAbend("ZUKSktLocalizationToolbox::%s - Division by 0.\n", operation);
     if (hStep)
