@@ -1,0 +1,175 @@
+#include "support/Workbench.h"
+
+#include <ZUKComBaseSmartGeom.h>
+#include <ZUKIDecoderManager.h>
+#include <ZUKISketchingElement.h>
+#include <ZUKISktSmartGeometry.h>
+#include <ZUKModelNotifications.h>
+#include <ZUKSktAssistantLine.h>
+
+#include <gmock/gmock.h>
+
+using namespace plexor;
+using testing::HasSubstr;
+using testing::Not;
+using Why = ZUKStateCancelNotification::Type;
+
+namespace
+{
+
+/// A line whose command goes on after the second click, so that a test can end it in every way.
+class EndlessLineCommand : public ZUKComBaseSmartGeom
+{
+public:
+    explicit EndlessLineCommand(unsigned char undoAtInterrupt, HRESULT initStatus = S_OK)
+        : ZUKComBaseSmartGeom("Line", 0, ZUKCommandMode::Exclusive, 1, undoAtInterrupt), _InitStatus(initStatus)
+    {
+        start->SetCurrentElem(_Line, 1);
+        end->SetCurrentElem(_Line, 2);
+    }
+    ~EndlessLineCommand() override { start->InitializeAcquisition(); }
+
+    const ZUKHandle<ZUKSketchingAssistant> start = ZUKNew<ZUKSketchingAssistant>("Start");
+    const ZUKHandle<ZUKSketchingAssistant> end = ZUKNew<ZUKSketchingAssistant>("End");
+
+private:
+    void BuildSpecificGraph() override
+    {
+        const auto* first = AddDialogState({start});
+        const auto* second = AddDialogState({end});
+        AddTransition({first, second, IsLastSktAssistantValuation(start), {}, [this] { SetGripPoint(); }});
+        AddTransition({second, second, IsLastSktAssistantValuation(end), {}, [this] { SetGripPoint(this); }});
+    }
+
+    ZUKISktSmartGeometry* GetSmartGeometry() override { return _Line; }
+    ZUKISketchingElement* GetSketchingElement() override { return _Line; }
+    unsigned char IsNewPointRequired(int) override { return 0; }
+    int GetGripPointIndex() override { return 0; }
+    HRESULT GetInitStatus() override { return _InitStatus; }
+    ZUKListValZUKBaseUnknown_var* GetCreatedElements() override { return &_Created; }
+    unsigned char HasCreatedElements() override { return end->IsOutputSet(); }
+    int GetAgents(ZUKListPtrZUKDialogAgent& agents) override
+    {
+        agents = {start, nullptr, end};
+        return 0;
+    }
+
+    ZUKHandle<ZUKSktAssistantLine> _Line = ZUKNew<ZUKSktAssistantLine>();
+    ZUKListValZUKBaseUnknown_var _Created;
+    HRESULT _InitStatus;
+};
+
+class CreationCommand : public WorkbenchTest, public SketchListener
+{
+protected:
+    CreationCommand()
+    {
+        Play("view 101 101 200\n line A 10 50 110 50\n point P 150 130");
+        GetSketch().AddListener(*this);
+    }
+    ~CreationCommand() override { GetSketch().RemoveListener(*this); }
+
+    void OnEvaluate() override { _Requests += "evaluate "; }
+    void OnUpdate() override { _Requests += "update "; }
+
+    std::string _Requests;
+};
+
+} // namespace
+
+TEST_F(CreationCommand, AnInterruptionAtAnyStepLeavesTheSketchAsItWas)
+{
+    const std::string before = Finish();
+    const std::string steps[] = {"move 30 50.5", "click 30 50.5", "move 150.5 130.5", "move 90 90 lock"};
+    for (const std::string tool : {"line", "symmetric-line", "plain-line", "arc"})
+    {
+        std::string script = "draw " + tool;
+        for (const std::string& step : steps)
+        {
+            script += '\n' + step;
+            Play(script);
+            EXPECT_EQ(Finish(), before) << script;
+        }
+    }
+}
+
+TEST_F(CreationCommand, HowItIsCancelledDecidesWhetherItCommits)
+{
+    const struct
+    {
+        Why why;
+        unsigned char undoAtInterrupt;
+        std::size_t constraintsMade;
+    } cases[] = {{Why::Interruption, 1, 0}, {Why::Undo, 0, 0}, {Why::Interruption, 0, 1}, {Why::End, 1, 1}};
+
+    double x = 20;
+    for (const auto& [why, undoAtInterrupt, constraintsMade] : cases)
+    {
+        const std::size_t before = GetSketch().GetConstraints().size();
+        const auto command = ZUKNew<EndlessLineCommand>(undoAtInterrupt);
+        GetEditor().Start(command);
+        Click({x += 9, 50.5});
+        Click({2 * x, 180}, Free);
+        GetEditor().Stop(why);
+        EXPECT_EQ(GetSketch().GetConstraints().size() - before, constraintsMade) << x;
+        EXPECT_EQ(ZUKQuery<ZUKIDecoderManager>(command->end)->GetDecoderListSize(), 0);
+    }
+}
+
+TEST_F(CreationCommand, TheSketchIsSolvedOnlyWhenTheShapeIsTiedToIt)
+{
+    const std::pair<std::string, std::string> starts[] = {
+        {"click 20 170 free", "update "}, {"click 30 50.5", "evaluate update "}, {"click 150 130", "evaluate update "}};
+    for (const auto& [start, requests] : starts)
+    {
+        _Requests.clear();
+        Play("draw line\n" + start + "\n click 77 99 free");
+        EXPECT_EQ(_Requests, requests) << start;
+    }
+}
+
+TEST_F(CreationCommand, ATypedValueBecomesADimensionOnlyWhenThoseAreWanted)
+{
+    const std::string draw = "draw line\n click 20 100 free\n move 50 140\n type Length_Value 25\n click 50 140 free";
+    Play("set dimensions off\n" + draw);
+    EXPECT_THAT(Finish(), testing::AllOf(HasSubstr("20 100 35 120"), Not(HasSubstr("constraint"))));
+    Play("set dimensions on\n" + draw);
+    EXPECT_THAT(Finish(), HasSubstr("constraint length"));
+}
+
+TEST_F(CreationCommand, PendingGeometryIsUnpickableAndOnRequestDrawnInXorMode)
+{
+    const ScopedSwitch xorVisu("SKETCHER_XOR_VISU");
+    Play("draw plain-line\n click 20 100 free\n move 50 140");
+    const auto& all = GetSketch().GetGeometries();
+    const auto pending = std::find_if(all.begin(), all.end(), [](const auto& one) { return !one->IsPickable(); });
+    ASSERT_NE(pending, all.end());
+    const ZUKHandle<SketchGeometry> line = *pending;
+
+    std::vector<ZUKVisDrawMode> modes;
+    ZUKEventSubscriber subscriber;
+    subscriber.AddCallback(line, "ZUKModifyDrawMode",
+                           [&](auto*, ZUKNotification* change)
+                           { modes.push_back(ZUKSysDynamicCast<ZUKModifyDrawMode>(change)->GetDrawMode()); });
+    Click({50, 140});
+    EXPECT_TRUE(line->IsPickable());
+    EXPECT_EQ(modes, std::vector{ZUKVisDrawMode::Normal});
+}
+
+TEST_F(CreationCommand, MisuseIsReportedAndHarmless)
+{
+    GetEditor().Start(ZUKNew<EndlessLineCommand>(1, E_FAIL));
+    EXPECT_EQ(GetActiveAssistant(), nullptr);
+
+    const auto command = ZUKNew<EndlessLineCommand>(1);
+    GetEditor().Start(command);
+    const CapturedTrace trace("TESSAVIA_COM");
+    EXPECT_EQ(command->OnValuation(), 0);
+    EXPECT_TRUE(trace.Contains("Line::OnValuation returned : FALSE\n"));
+    EXPECT_TRUE(AbendLog().Contains("Invalid argument for __AssertAgentIsAnAssistant"));
+
+    Move({30, 70});
+    command->start->InitializeAcquisition();
+    EXPECT_EQ(command->SetGripPoint(), 1);
+    EXPECT_TRUE(AbendLog().Contains("Standard action used in an invalid context."));
+}

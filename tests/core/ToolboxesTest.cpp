@@ -1,0 +1,189 @@
+#include "support/Workbench.h"
+
+#include <ZUKCleaner.h>
+#include <ZUKCmdSwitchAgent.h>
+#include <ZUKI2DWFGeometry.h>
+#include <ZUKI3DDecoderAgent.h>
+#include <ZUKISketch.h>
+#include <ZUKIndicatePathElement.h>
+#include <ZUKSktAgentFactory.h>
+#include <ZUKSktDecoderToolbox.h>
+#include <ZUKSktEditorToolbox.h>
+#include <ZUKSktFarElementStack.h>
+#include <ZUKSktSketcherSettingsToolbox.h>
+
+using namespace plexor;
+using Toolbox = ZUKSktEditorToolbox;
+
+namespace
+{
+
+class Toolboxes : public WorkbenchTest
+{
+protected:
+    Toolboxes() { Play("line A 10 50 90 50\n line B 10 70 90 70\n line C 10 90 90 90"); }
+
+    ZUKHandle<ZUKPathElement> PathTo(const std::string& name)
+    {
+        ZUKHandle<ZUKPathElement> path;
+        Toolbox::BuildPath(&Get(name), *path.Out());
+        return path;
+    }
+};
+
+using ElementStack = Toolboxes;
+using IndicationAgent = Toolboxes;
+
+Vec2 PointOf(const ZUKIndicatePathElement& agent)
+{
+    Vec2 point;
+    agent.Get2DCoord(point.data());
+    return point;
+}
+
+} // namespace
+
+TEST_F(Toolboxes, PathsRunFromTheSketchToTheElement)
+{
+    const auto path = PathTo("A");
+    ASSERT_EQ(path->GetSize(), 2);
+    EXPECT_TRUE(GetSketch().IsEqual((*path)[0]));
+    EXPECT_TRUE(Get("A").IsEqual(path->GetLeaf()));
+
+    ZUKHandle<ZUKPathElement> other;
+    ASSERT_EQ(Toolbox::BuildPath(&GetSketch(), *other.Out()), S_OK);
+    EXPECT_EQ(*other, ZUKPathElement(&GetSketch()));
+    EXPECT_EQ(Toolbox::BuildPathInEditor(nullptr, &GetSketch(), *other.Out()), E_FAIL);
+    EXPECT_EQ(Toolbox::BuildPath(&GetViewer(), *other.Out()), E_NOINTERFACE);
+}
+
+TEST_F(Toolboxes, KnowWhichSketchIsActive)
+{
+    const auto elsewhere = ZUKNew<Sketch>();
+    EXPECT_EQ(Toolbox::IsFatherSketchActive(&Get("A")), S_OK);
+    EXPECT_EQ(Toolbox::IsFatherSketchActive(elsewhere->AddPoint({1, 2})), S_FALSE);
+    EXPECT_TRUE(GetSketch().IsEqual(ZUKAsk<ZUKISketch>(Toolbox::GetFirstElementInUIActivePath, &GetEditor())));
+    EXPECT_EQ(ZUKAsk<ZUKISketch>(Toolbox::GetEditorActiveSketchForm, nullptr).result, E_UNEXPECTED);
+
+    EXPECT_EQ(ZUKSktSketcherSettingsToolbox::GetSettingsFromCont(&Get("A")),
+              ZUKSketcherSettings::GetSketcherSettings());
+    EXPECT_EQ(ZUKSktSketcherSettingsToolbox::GetSettingsFromCont(&GetViewer()), nullptr);
+}
+
+TEST_F(Toolboxes, AListEntersTheChosenSetsAsOneChange)
+{
+    int changes = 0;
+    ZUKEventSubscriber subscriber;
+    for (ZUKSelectionSet* set : {GetEditor().GetCSO(), GetEditor().GetHSO(), GetEditor().GetPSO()})
+        subscriber.AddCallback(set, ZUKSelectionSet::SET_MODIFIED(), [&](auto*, auto*) { ++changes; });
+
+    const ZUKListValZUKBaseUnknown_var elements = {&Get("A"), &GetViewer(), &Get("B")};
+    EXPECT_EQ(Toolbox::PutElemsInSO(elements, Toolbox::SelectionSet | Toolbox::HighlightSet, Toolbox::AddRemove::Add),
+              S_OK);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Toolbox::PutElemInSO(&Get("A"), Toolbox::SelectionSet, Toolbox::AddRemove::Remove), S_OK);
+    EXPECT_EQ(GetEditor().GetCSO()->GetContent().GetSize(), 1);
+    EXPECT_EQ(GetEditor().GetHSO()->GetContent().GetSize(), 2);
+
+    Toolbox::EmptySO();
+    EXPECT_EQ(GetEditor().GetHSO()->GetContent().GetSize(), 0);
+}
+
+TEST_F(Toolboxes, ADestroyedAgentLivesUntilTheTransactionEnds)
+{
+    EXPECT_EQ(ZUKSktAgentFactory::CreateSwitchAgent("Switch", "Header", 0, nullptr, nullptr), E_UNEXPECTED);
+
+    ZUKICmdSwitchAgent* made = nullptr;
+    ASSERT_EQ(ZUKSktAgentFactory::CreateSwitchAgent("Switch", "Header", 0, nullptr, &made), S_OK);
+    IUnknown* agent = made;
+    const ZUKBaseUnknown_WR watch(agent);
+    EXPECT_EQ(ZUKSktAgentFactory::DestroyAgent(agent), S_OK);
+    EXPECT_EQ(agent, nullptr);
+    EXPECT_TRUE(watch.GetComponent());
+    ZUKCleaner::EndTransaction();
+    EXPECT_FALSE(watch.GetComponent());
+
+    IUnknown* noAgent = &GetViewer();
+    EXPECT_EQ(ZUKSktAgentFactory::DestroyAgent(noAgent), E_FAIL);
+}
+
+TEST_F(Toolboxes, ADecoderDoesNotKeepItsTargetAlive)
+{
+    EXPECT_FALSE(ZUKSktDecoderToolbox::CreateDecoder(ZUKI3DDecoderAgent::ClassId(), GetViewer()));
+
+    const auto decoder =
+        ZUKSktDecoderToolbox::CreateDecoder(ZUKI3DDecoderAgent::ClassId(), *ZUKNew<ZUKSketchingAssistant>("Pick"));
+    ASSERT_TRUE(decoder);
+    EXPECT_EQ(decoder->Decode(&GetPointer(), GetPointer().Aim({1, 2})), E_FAIL);
+    EXPECT_TRUE(ErrorLog().Contains("Decoder does not implement specific"));
+}
+
+TEST_F(ElementStack, DropsItsOldestPathAndEveryPathOfADeadElement)
+{
+    ZUKSktElementStack& stack = ZUKSktFarElementStack::GetUniqueInstance();
+    stack.SetReferenceIID(ZUKI2DWFGeometry::ClassId());
+    EXPECT_EQ(stack.AddElementInStack(ZUKNew<ZUKPathElement>(&GetSketch()), 3), ZUKSktElementStack::Refused);
+    EXPECT_EQ(stack.AddElement(PathTo("A")), E_FAIL);
+    EXPECT_TRUE(AbendLog().Contains("AddElement forbidden"));
+
+    const auto roundabout = ZUKNew<ZUKPathElement>(&GetViewer());
+    roundabout->AddChildElement(&Get("A"));
+    for (const auto& path : {PathTo("A"), ZUKNew<ZUKPathElement>(&Get("A")), roundabout, PathTo("B")})
+        EXPECT_EQ(stack.AddElementInStack(path, 3), ZUKSktElementStack::Added);
+    EXPECT_EQ(stack.AddElementInStack(PathTo("B"), 3), ZUKSktElementStack::AlreadyStacked);
+    EXPECT_FALSE(stack.IsMember(PathTo("A")));
+
+    GetSketch().Remove(Get("A"));
+    ASSERT_EQ(stack.GetSize(), 1);
+    EXPECT_TRUE(stack.IsMember(PathTo("B")));
+    stack.Empty();
+}
+
+TEST_F(IndicationAgent, TakesThePathOrThePointAsItsModeSays)
+{
+    const auto edge = ZUKNew<ZUKBaseUnknown>();
+    GetSketch().MakeTransient(Get("B"), *edge);
+    const auto agent = ZUKNew<ZUKIndicatePathElement>("Indicate", nullptr);
+    agent->SetMode(ZUKIndicatePathElement::Behavior::PathOrPoint);
+    RunAgent(*agent);
+
+    GetPointer().Move({30, 50.2});
+    ASSERT_TRUE(agent->GetValue());
+    EXPECT_TRUE(Get("A").IsEqual(agent->GetValue()->GetLeaf()));
+    EXPECT_TRUE(IsNear(PointOf(*agent), {30, 50.2}));
+
+    const CapturedTrace trace("TESSAVIA_ACQ");
+    GetPointer().Move({30, 70.2});
+    ASSERT_TRUE(agent->GetValue()) << trace.Text();
+    EXPECT_FALSE(edge->IsEqual(agent->GetValue()->GetLeaf())) << "the background gives way to its image";
+    EXPECT_TRUE(trace.Contains("__DecodePathElement"));
+
+    GetPointer().Move({30, 20});
+    EXPECT_EQ(agent->GetValue(), nullptr);
+    EXPECT_TRUE(IsNear(PointOf(*agent), {30, 20}));
+
+    agent->SetMode(ZUKIndicatePathElement::Behavior::Point);
+    GetPointer().Move({40, 50.2});
+    EXPECT_EQ(agent->GetValue(), nullptr);
+}
+
+TEST_F(IndicationAgent, UndoesAndRedoesItsPoints)
+{
+    const auto agent = ZUKNew<ZUKIndicatePathElement>("Indicate", nullptr);
+    agent->SetMode(ZUKIndicatePathElement::Behavior::Point);
+    RunAgent(*agent);
+    for (const double x : {1, 2, 3})
+        GetPointer().Click({x, 20});
+
+    EXPECT_FALSE(agent->RedoValue());
+    EXPECT_TRUE(agent->UndoValue() && agent->UndoValue());
+    EXPECT_FALSE(agent->UndoValue());
+    EXPECT_TRUE(IsNear(PointOf(*agent), {1, 20}));
+    agent->RedoValue();
+    EXPECT_TRUE(IsNear(PointOf(*agent), {2, 20}));
+
+    GetPointer().Click({4, 20});
+    EXPECT_FALSE(agent->RedoValue()) << "the third point is gone";
+    agent->UndoValue();
+    EXPECT_TRUE(IsNear(PointOf(*agent), {2, 20}));
+}
