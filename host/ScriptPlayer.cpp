@@ -35,6 +35,7 @@ constexpr StatementKind StatementKinds[] = {
     {"drag",     PlayDrag},
     {"drop",     PlayDrop},
     {"cancel",   PlayCancel},
+    {"snapshot", PlaySnapshot},
 };
 // clang-format on
 

@@ -28,4 +28,7 @@ void PlayDrag(ScriptPlayer& player, Statement& statement);
 void PlayDrop(ScriptPlayer& player, Statement& statement);
 void PlayCancel(ScriptPlayer& player, Statement& statement);
 
+// Picture.cpp
+void PlaySnapshot(ScriptPlayer& player, Statement& statement);
+
 } // namespace plexor

@@ -47,13 +47,13 @@ struct SketcherOptions
     bool showCursorCoordinates = true;
     bool showCoordinateEditors = true;
 
-    ZUKColor assistantColor = {40, 140, 225};
+    ZUKColor assistantColor = {90, 220, 200};
     std::optional<ZUKColor> constructionColor;
 
     /// By `ZUKSktDiagnosticState`.
-    std::array<std::optional<ZUKColor>, 5> diagnosticColors = {ZUKColor{30, 30, 30}, ZUKColor{170, 60, 200},
-                                                               ZUKColor{220, 40, 40}, ZUKColor{150, 90, 40},
-                                                               ZUKColor{30, 150, 60}};
+    std::array<std::optional<ZUKColor>, 5> diagnosticColors = {ZUKColor{255, 255, 255}, ZUKColor{200, 110, 240},
+                                                               ZUKColor{245, 80, 80}, ZUKColor{190, 140, 90},
+                                                               ZUKColor{90, 215, 100}};
 };
 
 /// The options in force, to be read or changed. `GetSketcherOptions() = {}` brings the defaults back.

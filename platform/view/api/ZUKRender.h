@@ -26,8 +26,8 @@ public:
         Filled
     };
 
-    /// The support and the viewpoint must outlive the render. Without a support there is no screen to measure against.
-    ZUKRender(const ZUKSupport* support, const ZUKViewpoint& viewpoint);
+    /// The support and the viewpoint must outlive the render. A support without a font gets the default one.
+    ZUKRender(ZUKSupport* support, const ZUKViewpoint& viewpoint);
     ~ZUKRender() override;
 
     /// Draws a node with all that is under it.

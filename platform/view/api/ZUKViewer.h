@@ -49,7 +49,7 @@ private:
     ZUKSupport _Support;
     ZUKMouseDevice _MouseDevice;
     double _PickWindowSize = 4;
-    plexor::Vec3f _Background{0.2F, 0.2F, 0.4F};
+    plexor::Vec3f _Background{0.11F, 0.13F, 0.18F};
 };
 
 class ZUK_EXPORT ZUK3DViewer : public ZUKViewer

@@ -47,6 +47,10 @@ public:
     bool operator==(const ZUKVisPropertiesValues&) const = default;
 
 private:
+    /// Calls the action with each field of that type.
+    template <class Action>
+    static void ForEach(ZUKVisPropertyType type, Action action);
+
     std::optional<ZUKColor> _Color;
     std::optional<ZUKSymbolType> _Symbol;
     std::optional<ZUKLineType> _LineType;

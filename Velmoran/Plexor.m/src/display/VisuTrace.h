@@ -1,0 +1,10 @@
+#pragma once
+
+#include <ZUKLog.h>
+
+namespace plexor
+{
+
+inline ZUKTrace visuTrace("OMBRIX_VISU", "Sketching Assistant Visu traces.");
+
+} // namespace plexor
