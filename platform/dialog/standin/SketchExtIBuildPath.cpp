@@ -1,14 +1,17 @@
 #include <ZUKIBuildPath.h>
+#include <ZUKIPathAccess.h>
 
 namespace plexor
 {
 
 /// A sketch stands directly under its document, unless the context says otherwise.
-class SketchExtIBuildPath : public ZUKIBuildPath
+class SketchExtIBuildPath : public ZUKIBuildPath, public ZUKIPathAccess
 {
     ZUK_CODE_EXTENSION(SketchExtIBuildPath, ZUKBaseUnknown, "Sketch");
 
 public:
+    ZUKHandle<ZUKPathElement> GetElementPath() override { return ZUKNew<ZUKPathElement>(GetImpl()); }
+
     HRESULT GetElementPath(const ZUKPathElement* context, ZUKPathElement*& path) override
     {
         auto built = ZUKNew<ZUKPathElement>();
@@ -24,5 +27,6 @@ public:
 };
 
 ZUK_IMPLEMENTS(SketchExtIBuildPath, ZUKIBuildPath);
+ZUK_IMPLEMENTS(SketchExtIBuildPath, ZUKIPathAccess);
 
 } // namespace plexor

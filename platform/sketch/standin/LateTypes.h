@@ -12,14 +12,15 @@ inline constinit ZUKMetaClass partSketch("PRTSketch", &sketch);
 inline constinit ZUKMetaClass element("SketchElement");
 inline constinit ZUKMetaClass constraint("2DConstraint", &element);
 
-inline constinit ZUKMetaClass point("2DPoint", &element);
-inline constinit ZUKMetaClass line("2DLine", &element);
-inline constinit ZUKMetaClass circle("2DCircle", &element);
-inline constinit ZUKMetaClass ellipse("2DEllipse", &element);
-inline constinit ZUKMetaClass parabola("2DParabola", &element);
-inline constinit ZUKMetaClass hyperbola("2DHyperbola", &element);
-inline constinit ZUKMetaClass conic("2DConicCurve", &element);
-inline constinit ZUKMetaClass spline("2DSplineCurve", &element);
+inline constinit ZUKMetaClass geometry("2DGeometry", &element);
+inline constinit ZUKMetaClass point("2DPoint", &geometry);
+inline constinit ZUKMetaClass line("2DLine", &geometry);
+inline constinit ZUKMetaClass circle("2DCircle", &geometry);
+inline constinit ZUKMetaClass ellipse("2DEllipse", &geometry);
+inline constinit ZUKMetaClass parabola("2DParabola", &geometry);
+inline constinit ZUKMetaClass hyperbola("2DHyperbola", &geometry);
+inline constinit ZUKMetaClass conic("2DConicCurve", &geometry);
+inline constinit ZUKMetaClass spline("2DSplineCurve", &geometry);
 
 inline constinit ZUKMetaClass origin("2DAxis_Origin", &point);
 inline constinit ZUKMetaClass hAxis("2DAxis_HDirection", &line);
