@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Assertions.h"
+#include "constraints/ZUKSktStandardAccess.h"
+#include "constraints/queries/ElementGeometry.h"
+
+#include <ZUKSketchingElementToolbox.h>
+#include <ZUKSktConstraint.h>
+
+namespace plexor
+{
+
+/// What a builder of `ZUKSketchingElementToolbox` is asked for, and the steps that all the builders share.
+struct CandidateRequest
+{
+    ZUKISketchingElement& shape;
+    int access;
+    ZUKSktConstraintType kind;
+    const double* pos;
+    IUnknown* parent;
+    ZUKSktConstraint** out;
+
+    /// `S_OK` when the builder may go on. `readAccess` is the shape's data operation for the builder's kind of access.
+    template <class Read>
+    HRESULT Check(Read readAccess, SourceLine where = SourceLine()) const
+    {
+        if (!out)
+            return AssertOnPointer("Entry pointer is nul", where);
+        if (!pos || readAccess() != S_OK)
+            return S_FALSE;
+        return ZUKSketchingElementToolbox::CheckTypeAndParentCompliance(kind, &shape, parent, nullptr);
+    }
+
+    Vec2 Pointer() const { return Vec2(pos); }
+
+    /// Hands the caller a new candidate, on an access of its own.
+    template <class Candidate, class... Locus>
+    HRESULT Give(Vec2 position, Locus... locus) const
+    {
+        const auto constrained = ZUKNew<ZUKSktStandardAccess>(&shape, access);
+        *out = ZUKNew<Candidate>(constrained.Get(), parent, kind, position, locus...).Detach();
+        return S_OK;
+    }
+
+    /// A candidate on that line, at the pointer's foot.
+    template <class Candidate>
+    HRESULT GiveOnLine(const Line2& locus) const
+    {
+        return Give<Candidate>(locus.Foot(Pointer()), locus.origin.data(), locus.dir.data());
+    }
+};
+
+} // namespace plexor
