@@ -3,8 +3,9 @@
 #include "Assertions.h"
 #include "constraints/ZUKSktCircularConstraint.h"
 #include "constraints/ZUKSktLineicConstraint.h"
+#include "constraints/queries/CandidateRequest.h"
+#include "constraints/queries/ElementGeometry.h"
 #include "shapes/InternalCandidate.h"
-#include "shapes/ShapeCandidates.h"
 
 #include <ZUKLog.h>
 #include <ZUKSketchingElementToolbox.h>
@@ -53,13 +54,12 @@ HRESULT ZUKSktAssistant3PtsCircle::GetPossibleCst(int access, Type type, const d
         return type == Type::Internal && _StartTangent ? GetSweepCst(pos, parent1, out) : S_FALSE;
 
     Circle2 circle;
-    Vec2 position;
-    HRESULT result = SolveCircle(type, pos, parent1, circle);
-    if (result == S_OK)
-        result = Geometry::ProjectPtOnCir(circle.centre.data(), circle.radius, pos, position.data());
-    if (result != S_OK)
+    if (const HRESULT result = SolveCircle(type, pos, parent1, circle); result != S_OK)
         return result;
-    return OfferCandidate<ZUKSktCircularConstraint>(out, *this, CircleAccess, parent1, type, position,
+    const std::optional<Vec2> position = FootOn(circle, Vec2(pos));
+    if (!position)
+        return S_FALSE;
+    return OfferCandidate<ZUKSktCircularConstraint>(out, *this, CircleAccess, parent1, type, *position,
                                                     circle.centre.data(), circle.radius);
 }
 
@@ -80,18 +80,16 @@ HRESULT ZUKSktAssistant3PtsCircle::SolveCircle(Type type, const double pos[2], I
 {
     if (type == Type::OnSupport)
     {
-        Vec2 point;
-        const HRESULT result = ReadPoint(parent, point);
-        return result == S_OK ? GetCircleData(CircleAccess, point.data(), circle.centre.data(), &circle.radius)
-                              : result;
+        const auto point = ReadPoint(parent);
+        return point ? GetCircleData(CircleAccess, point->data(), circle.centre.data(), &circle.radius) : point.result;
     }
-    if (Line2 line; type == Type::Tangent && ReadLine(parent, line) == S_OK)
-        return SolveTangent(line, pos, circle);
+    if (const auto line = ReadLine(parent); line && type == Type::Tangent)
+        return SolveTangent(*line, pos, circle);
 
-    Circle2 other;
-    if (const HRESULT result = ReadCircle(parent, other); result != S_OK)
-        return result;
-    return type == Type::Tangent ? SolveTangent(other, pos, circle) : SolveConcentric(other, circle);
+    const auto other = ReadCircle(parent);
+    if (!other)
+        return other.result;
+    return type == Type::Tangent ? SolveTangent(*other, pos, circle) : SolveConcentric(*other, circle);
 }
 
 HRESULT ZUKSktAssistant3PtsCircle::SolveConcentric(const Circle2& other, Circle2& circle) const
@@ -127,13 +125,12 @@ HRESULT ZUKSktAssistant3PtsCircle::SolveTangent(const Circle2& other, const doub
 
     if (!(std::abs(other.radius) > Tolerances::GetMinRadius()))
         return E_FAIL;
-    Vec2 foot;
-    if (const HRESULT result = Geometry::ProjectPtOnCir(other.centre.data(), other.radius, start.data(), foot.data());
-        result != S_OK)
-        return result;
+    const std::optional<Vec2> foot = FootOn(other, start);
+    if (!foot)
+        return S_FALSE;
 
     // Every circle would touch the one that the arc continues.
-    if (AreSameLine({foot, Perpendicular(Normalized(foot - other.centre))}, {start, *_StartTangent}))
+    if (AreSameLine({*foot, Perpendicular(Normalized(*foot - other.centre))}, {start, *_StartTangent}))
         return E_FAIL;
     return Geometry::CircleTgtToCirAndFromPtAndTgt(other.centre.data(), other.radius, start.data(),
                                                    _StartTangent->data(), pos, circle.centre.data(), circle.radius);

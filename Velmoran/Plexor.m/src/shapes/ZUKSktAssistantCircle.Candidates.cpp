@@ -4,8 +4,9 @@
 #include "constraints/ZUKSktCircularConstraint.h"
 #include "constraints/ZUKSktCoincidentPoint.h"
 #include "constraints/ZUKSktLineicConstraint.h"
+#include "constraints/queries/CandidateRequest.h"
+#include "constraints/queries/ElementGeometry.h"
 #include "shapes/InternalCandidate.h"
-#include "shapes/ShapeCandidates.h"
 
 #include <ZUKLog.h>
 #include <ZUKSketchingElementToolbox.h>
@@ -93,34 +94,33 @@ HRESULT ZUKSktAssistantCircle::GetCstOnTypedCircle(Type type, Vec2 pos, IUnknown
 
     if (type == Type::OnSupport)
     {
-        Vec2 point;
-        Vec2 centre;
-        HRESULT result = ReadPoint(parent, point);
-        if (result == S_OK)
-            result = Geometry::ProjectPtOnCir(point.data(), radius, pos.data(), centre.data());
-        if (result != S_OK)
-            return result;
-        return OfferCandidate<ZUKSktCircularConstraint>(out, *this, TypedCircleAccess, parent, type, centre,
-                                                        point.data(), radius);
+        const auto point = ReadPoint(parent);
+        if (!point)
+            return point.result;
+        const std::optional<Vec2> centre = FootOn({*point, radius}, pos);
+        if (!centre)
+            return S_FALSE;
+        return OfferCandidate<ZUKSktCircularConstraint>(out, *this, TypedCircleAccess, parent, type, *centre,
+                                                        point->data(), radius);
     }
 
-    if (Circle2 other; ReadCircle(parent, other) == S_OK)
+    if (const auto other = ReadCircle(parent))
     {
-        const std::optional<double> distance = TangentCentreDistance(other, radius, pos);
+        const std::optional<double> distance = TangentCentreDistance(*other, radius, pos);
         if (!distance)
             return S_FALSE;
-        const Vec2 centre = other.centre + *distance * Normalized(pos - other.centre);
+        const Vec2 centre = other->centre + *distance * Normalized(pos - other->centre);
         return OfferCandidate<ZUKSktTangencyCirCirCst>(out, *this, TypedCircleAccess, parent, centre,
-                                                       other.centre.data(), *distance);
+                                                       other->centre.data(), *distance);
     }
 
-    Line2 line;
-    if (const HRESULT result = ReadLine(parent, line); result != S_OK)
-        return result;
-    const double offset = line.SignedDistanceTo(pos) >= 0 ? radius : -radius;
-    const Vec2 centre = line.Foot(pos) + offset * Perpendicular(line.dir);
+    const auto line = ReadLine(parent);
+    if (!line)
+        return line.result;
+    const double offset = line->SignedDistanceTo(pos) >= 0 ? radius : -radius;
+    const Vec2 centre = line->Foot(pos) + offset * Perpendicular(line->dir);
     return OfferCandidate<ZUKSktTangencyLnCirCst>(out, *this, TypedCircleAccess, parent, centre, centre.data(),
-                                                  line.dir.data());
+                                                  line->dir.data());
 }
 
 HRESULT ZUKSktAssistantCircle::GetConstraint(ZUKSketchingAssistantModel& model, const ZUKSktConstraintManager& manager,

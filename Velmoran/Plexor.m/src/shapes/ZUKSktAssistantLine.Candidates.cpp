@@ -3,8 +3,9 @@
 #include "Assertions.h"
 #include "constraints/ZUKSktCoincidentPoint.h"
 #include "constraints/ZUKSktLineicConstraint.h"
+#include "constraints/queries/CandidateRequest.h"
+#include "constraints/queries/ElementGeometry.h"
 #include "shapes/InternalCandidate.h"
-#include "shapes/ShapeCandidates.h"
 #include "shapes/ShapeGeometry.h"
 
 #include <ZUKSketchingElementToolbox.h>
@@ -17,28 +18,20 @@ namespace
 using Type = ZUKSktConstraintType;
 
 /// The point of the parent on which a candidate of that type puts a point that is now at `from`.
-HRESULT FindTarget(Type type, IUnknown* parent, Vec2 from, Vec2& target)
+Reading<Vec2> FindTarget(Type type, IUnknown* parent, Vec2 from)
 {
     if (type == Type::Coincident)
     {
-        if (const HRESULT result = ReadPoint(parent, target); result != E_NOINTERFACE)
-            return result;
-        Circle2 circle;
-        const HRESULT result = ReadCircle(parent, circle);
-        target = circle.centre;
-        return result;
+        if (const auto point = ReadPoint(parent); !point.IsOfAnotherKind())
+            return point;
+        const auto circle = ReadCircle(parent);
+        return {circle->centre, circle.result};
     }
     if (type != Type::Middle && type != Type::EndPoint)
-        return S_FALSE;
+        return {{}, S_FALSE};
 
-    Vec2 start;
-    Vec2 end;
-    const HRESULT result = Geometry::GetCurveEndPoints(parent, start.data(), end.data());
-    if (type == Type::Middle)
-        target = Midpoint(start, end);
-    else
-        target = Distance2(from, start) <= Distance2(from, end) ? start : end;
-    return result;
+    const auto ends = ReadEnds(parent);
+    return {type == Type::Middle ? ends->Middle() : ends->NearerTo(from), ends.result};
 }
 
 } // namespace
@@ -79,10 +72,10 @@ bool ZUKSktAssistantLine::AcceptsReferenceLine(IUnknown* parent) const
     if (!FollowsAxis())
         return true;
 
-    Line2 reference;
-    if (ReadLine(parent, reference) != S_OK)
+    const auto reference = ReadLine(parent);
+    if (!reference)
         return false;
-    const double across = _LineType == LineType::Horizontal ? reference.dir.y() : reference.dir.x();
+    const double across = _LineType == LineType::Horizontal ? reference->dir.y() : reference->dir.x();
     return std::abs(across) < Tolerances::GetEpsilonWithScale();
 }
 
@@ -99,12 +92,16 @@ HRESULT ZUKSktAssistantLine::GetCstOnFixedDirection(Type type, const double pos[
         return result;
 
     if (type == Type::OnSupport)
-        result = ReadPoint(parent, line.origin);
+    {
+        const auto point = ReadPoint(parent);
+        result = point.result;
+        line.origin = *point;
+    }
     else if (type == Type::Tangent)
     {
-        Circle2 circle;
-        result = ReadCircle(parent, circle);
-        line = TangentParallelTo(line, circle);
+        const auto circle = ReadCircle(parent);
+        result = circle.result;
+        line = TangentParallelTo(line, *circle);
     }
     else
         return S_FALSE;
@@ -124,18 +121,19 @@ HRESULT ZUKSktAssistantLine::GetCstOnMirror(Type type, const double pos[2], IUnk
 
     if (type == Type::HorizontalAlignment || type == Type::VerticalAlignment)
     {
-        Line2 alignment{{}, type == Type::HorizontalAlignment ? Vec2(1, 0) : Vec2(0, 1)};
-        if (const HRESULT result = ReadPoint(parent, alignment.origin); result != S_OK)
-            return result;
+        const auto point = ReadPoint(parent);
+        if (!point)
+            return point.result;
+        const Line2 alignment{*point, type == Type::HorizontalAlignment ? Vec2(1, 0) : Vec2(0, 1)};
         const Vec2 position = Mirror(alignment.Foot(farEnd));
         return OfferCandidate<ZUKSktLineicConstraint>(out, *this, MirrorAccess, parent, type, position, position.data(),
                                                       alignment.dir.data());
     }
 
-    Vec2 target;
-    if (const HRESULT result = FindTarget(type, parent, farEnd, target); result != S_OK)
-        return result;
-    return OfferCandidate<ZUKSktCoincidentPoint>(out, *this, MirrorAccess, parent, type, Mirror(target));
+    const auto target = FindTarget(type, parent, farEnd);
+    if (!target)
+        return target.result;
+    return OfferCandidate<ZUKSktCoincidentPoint>(out, *this, MirrorAccess, parent, type, Mirror(*target));
 }
 
 HRESULT ZUKSktAssistantLine::GetConstraint(ZUKSketchingAssistantModel& model, const ZUKSktConstraintManager& manager,

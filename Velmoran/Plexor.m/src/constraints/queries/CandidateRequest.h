@@ -10,6 +10,15 @@
 namespace plexor
 {
 
+/// The end of a successful `GetPossibleCst`: a new candidate on an access of its own, which `arguments` follow in its
+/// constructor.
+template <class Candidate, class... Arguments>
+HRESULT OfferCandidate(ZUKSktConstraint** out, ZUKISketchingElement& shape, int access, const Arguments&... arguments)
+{
+    *out = ZUKNew<Candidate>(ZUKNew<ZUKSktStandardAccess>(&shape, access), arguments...).Detach();
+    return S_OK;
+}
+
 /// What a builder of `ZUKSketchingElementToolbox` is asked for, and the steps that all the builders share.
 struct CandidateRequest
 {
@@ -37,9 +46,7 @@ struct CandidateRequest
     template <class Candidate, class... Locus>
     HRESULT Give(Vec2 position, Locus... locus) const
     {
-        const auto constrained = ZUKNew<ZUKSktStandardAccess>(&shape, access);
-        *out = ZUKNew<Candidate>(constrained.Get(), parent, kind, position, locus...).Detach();
-        return S_OK;
+        return OfferCandidate<Candidate>(out, shape, access, parent, kind, position, locus...);
     }
 
     /// A candidate on that line, at the pointer's foot.
