@@ -1,6 +1,7 @@
 #include "Drawing.h"
 #include "display/ZUKSkt2DPositionGP.h"
 
+#include <ZUKParmDictionary.h>
 #include <ZUKSktCstSymbolRep.h>
 
 using namespace plexor;
@@ -121,6 +122,28 @@ TEST_F(SymbolTest, TheReadoutAlignsItsDecimalPointsAndNeedsASymbol)
     RecordingRender render(nullptr, *GetViewer().GetMainViewpoint());
     render.Draw(*symbol);
     EXPECT_TRUE(ErrorLog().Contains("Bad visual context"));
+}
+
+TEST(LengthTextTest, DecimalsFollowTheDigitsAndTheUsersUnit)
+{
+    const auto length = ZUKQuery<ZUKIOrlMagnitude>(ZUKParmDictionary::LengthType());
+    const ZUKIOrlUnit_var usual = length->CurrentUnit();
+    const auto format = [](double value, int digits, int keepUnit)
+    {
+        ZUKListValZUKUnicodeString texts;
+        return ZUKSkt2DPositionGP::FormatLengthValues({value}, texts, digits, keepUnit) == S_OK ? texts[1] : "failed";
+    };
+    EXPECT_EQ(format(12.5, 12, 0), "12.500000000");
+    EXPECT_EQ(format(20, -1, 1), "20mm");
+    EXPECT_EQ(format(-1e-9, 2, 0), "0.00");
+
+    length->SetCurrentUnit(ZUKParmDictionary::GetVolatileFactory().CreateUnit("m", 1));
+    EXPECT_EQ(format(12.5, 2, 1), "0.01250m");
+    length->SetCurrentUnit(ZUKParmDictionary::GetVolatileFactory().CreateUnit("in", 0.0254));
+    EXPECT_EQ(format(25.4, 2, 0), "1.000");
+    length->SetCurrentUnit(nullptr);
+    EXPECT_EQ(format(12.5, 1, 1), "12.5mm");
+    length->SetCurrentUnit(usual);
 }
 
 TEST_F(SymbolTest, AFlatViewSizesSymbolsToo)

@@ -3,6 +3,7 @@
 #include "geometry/Planar.h"
 
 #include <ZUKCharacterFont.h>
+#include <ZUKParmDictionary.h>
 #include <ZUKRender.h>
 #include <ZUKViewpoint.h>
 
@@ -13,6 +14,14 @@ using namespace plexor;
 
 namespace
 {
+
+/// A larger unit needs more decimals to be as precise. `scale` is one model unit in the unit shown.
+int CountDecimals(int digits, double scale)
+{
+    constexpr double maxDecimals = 9;
+    const double decimals = digits - std::trunc(std::log10(scale));
+    return decimals > 0 ? static_cast<int>(std::min(decimals, maxDecimals)) : 0;
+}
 
 std::string_view IntegerPart(std::string_view text)
 {
@@ -57,6 +66,31 @@ ZUKSkt2DPositionGP::ZUKSkt2DPositionGP(const float* position, const float* offse
         _SecondText = std::move(texts[2]);
     }
     _Size = 2 * static_cast<float>(std::max(_FirstText.size(), _SecondText.size())) + Norm(_Offset);
+}
+
+HRESULT ZUKSkt2DPositionGP::FormatLengthValues(const ZUKRawColldouble& values, ZUKListValZUKUnicodeString& texts,
+                                               int digits, int keepUnit)
+{
+    const auto length = ZUKQuery<ZUKIOrlMagnitude>(ZUKParmDictionary::LengthType());
+    if (!length)
+        return E_FAIL;
+    const ZUKIOrlUnit_var model = length->ModelUnit();
+    ZUKIOrlUnit_var current = length->CurrentUnit();
+    if (!current)
+        current = ZUKParmDictionary::GetVolatileFactory().CreateUnit("Millimeter", 0.001);
+    if (!model || !current)
+        return E_FAIL;
+
+    const int decimals = CountDecimals(digits, current->ConvertFromMKS(model->ConvertToMKS(1)));
+    for (const double value : values)
+    {
+        ZUKUnicodeString text = current->Show(model->ConvertToMKS(value), decimals);
+        const std::size_t symbol = keepUnit ? ZUKUnicodeString::npos : text.rfind(current->Symbol());
+        if (symbol != ZUKUnicodeString::npos)
+            text.erase(symbol, current->Symbol().size());
+        texts.Append(std::move(text));
+    }
+    return S_OK;
 }
 
 bool ZUKSkt2DPositionGP::ScreenOffsetToModel(const ZUKViewpoint* viewpoint, const ZUKRender& render,
