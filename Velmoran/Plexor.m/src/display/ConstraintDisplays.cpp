@@ -8,7 +8,6 @@
 #include <ZUKSktCstSymbolRep.h>
 
 using namespace plexor;
-using namespace plexor::parent;
 
 /// The coincidence symbol beside the shape's point.
 class ZUKSktCoincPointExtIVisu : public ZUKSktConstraintStdVisu
@@ -98,20 +97,12 @@ ZUKGraphicOwner<ZUK2DLineRep> MakeLongAxis(const IUnknown* element)
     return line;
 }
 
-std::optional<Vec2> FindCentre(IUnknown* element)
-{
-    if (const std::optional<Circle2> circle = ReadAs<QVDCircle2D>(element))
-        return circle->centre;
-    const std::optional<CentralConic> ellipse = ReadAs<QVDEllipse2D>(element);
-    return ellipse ? std::optional(ellipse->centre) : std::nullopt;
-}
-
 } // namespace
 
 ZUKRep* ZUKSktCoincPointExtIVisu::BuildRep()
 {
     auto symbol = ZUKNewGraphic<ZUKSktCstSymbolRep>();
-    if (const std::optional<Vec2> point = ReadAs<QVDPoint2D>(ElementsOf(GetCandidate()).access))
+    if (const auto point = ReadPoint(ElementsOf(GetCandidate()).access))
         symbol->CreateCoincidenceSymbol(point->data(), SymbolOffset.data(), IsUnauthorized());
     return symbol.release();
 }
@@ -170,11 +161,11 @@ ZUKRep* ZUKSktLineicConstraintVisu2D::BuildRep()
 ZUKSktConstraintStdVisu::Rep ZUKSktLineicConstraintVisu2D::CreatePointParentRep(IUnknown* access, IUnknown* model,
                                                                                 Kind kind) const
 {
-    if (const auto point = As<QVDPoint2D>(model))
-        return CreateConcentricRep(point, access, kind);
+    if (ReadPoint(model))
+        return CreateConcentricRep(ZUKQuery<QVDPoint2D>(model), access, kind);
     if (kind != Kind::HorizontalAlignment && kind != Kind::VerticalAlignment)
         return nullptr;
-    const std::optional<Vec2> centre = FindCentre(model);
+    const auto centre = ReadPointOrCentre(model);
     return centre ? ZUKNewGraphic<ZUK2DLineRep>(*centre, GetCandidate().GetPosition()) : nullptr;
 }
 
@@ -191,7 +182,7 @@ ZUKSktConstraintStdVisu::Rep ZUKSktLineicConstraintVisu2D::CreateCurveParentRep(
     if (rep)
         return std::move(*rep);
 
-    const auto line = As<QVDLine2D>(access);
+    const auto line = parent::As<QVDLine2D>(access);
     const auto curve = ZUKQuery<QVDCurve2D>(model);
     return line && curve ? CreateLineCrvCstRep(line, curve, kind) : nullptr;
 }
@@ -199,6 +190,6 @@ ZUKSktConstraintStdVisu::Rep ZUKSktLineicConstraintVisu2D::CreateCurveParentRep(
 ZUKRep* ZUKSktCalloutCstExtIVisu::BuildRep()
 {
     const std::optional<Line2> locus = GetLineLocus();
-    const std::optional<Vec2> point = ReadAs<QVDPoint2D>(ElementsOf(GetCandidate()).access);
+    const auto point = ReadPoint(ElementsOf(GetCandidate()).access);
     return locus && point ? MakeDottedLine(locus->origin, *point).release() : nullptr;
 }

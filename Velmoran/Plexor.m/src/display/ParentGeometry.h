@@ -2,13 +2,8 @@
 /// the data call tells what kind of geometry an element is.
 #pragma once
 
-#include "geometry/Planar.h"
+#include "constraints/queries/ElementGeometry.h"
 
-#include <QVDCircle2D.h>
-#include <QVDCurve2D.h>
-#include <QVDEllipse2D.h>
-#include <QVDLine2D.h>
-#include <QVDPoint2D.h>
 #include <ZUKI2DHyperbola.h>
 #include <ZUKI2DParabola.h>
 
@@ -30,26 +25,20 @@ struct Parabola
     Vec2 focus;
 };
 
-struct Ends
+// One name for every kind, for the code that is the same for all. Nothing is read from a null element.
+inline Reading<Line2> Read(QVDLine2D* line)
 {
-    Vec2 start;
-    Vec2 end;
-};
+    return ReadLine(line);
+}
 
-/// No value for a null element, or one that gives no usable data.
-std::optional<Vec2> Read(QVDPoint2D* point);
-std::optional<Line2> Read(QVDLine2D* line);
-std::optional<Circle2> Read(QVDCircle2D* circle);
+inline Reading<Circle2> Read(QVDCircle2D* circle)
+{
+    return ReadCircle(circle);
+}
+
 std::optional<CentralConic> Read(QVDEllipse2D* ellipse);
 std::optional<CentralConic> Read(ZUKI2DHyperbola* hyperbola);
 std::optional<Parabola> Read(ZUKI2DParabola* parabola);
-std::optional<Ends> ReadEnds(IUnknown* curve);
-
-template <class Interface>
-auto ReadAs(IUnknown* element)
-{
-    return Read(ZUKQuery<Interface>(element).Get());
-}
 
 /// The interface, provided that the element really is of that kind.
 template <class Interface>

@@ -24,12 +24,11 @@ using Rep = ZUKSktConstraintStdVisu::Rep;
 constexpr const char* BadModelDefinition = "Bad Model definition for geometry";
 
 /// The segment from the nearer end to a point of the line's support; null when the point lies between the ends.
-Rep Prolong(const Ends& ends, Vec2 point)
+Rep Prolong(const CurveEnds& ends, Vec2 point)
 {
     if (!(Dot(ends.start - point, ends.end - point) > 0))
         return nullptr;
-    const bool fromStart = Distance2(ends.start, point) <= Distance2(ends.end, point);
-    return ZUKNewGraphic<ZUK2DLineRep>(fromStart ? ends.start : ends.end, point);
+    return ZUKNewGraphic<ZUK2DLineRep>(ends.NearerTo(point), point);
 }
 
 /// The range to draw so that the curve reaches the point; no value when it does already.
@@ -54,16 +53,16 @@ std::optional<Vec2> FindMiddle(QVDLine2D* line)
 {
     const auto isOutside = [](Vec2 point)
     { return std::max(std::abs(point.x()), std::abs(point.y())) > Tolerances::GetModelSize(); };
-    const std::optional<Ends> ends = ReadEnds(line);
+    const auto ends = ReadEnds(line);
     if (!ends || isOutside(ends->start) || isOutside(ends->end))
         return std::nullopt;
-    return Midpoint(ends->start, ends->end);
+    return ends->Middle();
 }
 
 /// A point that shows on which side of the corner most of the line lies. `onTie` is the end that wins a draw.
-Vec2 FindLegPoint(QVDLine2D* element, const Line2& line, Vec2 corner, Vec2 Ends::*onTie)
+Vec2 FindLegPoint(QVDLine2D* element, const Line2& line, Vec2 corner, Vec2 CurveEnds::*onTie)
 {
-    const std::optional<Ends> ends = ReadEnds(element);
+    const auto ends = ReadEnds(element);
     if (!ends)
         return Coincide(line.origin, corner) ? line.At(1) : line.origin;
     const double toStart = Distance2(ends->start, corner);
@@ -169,9 +168,9 @@ Rep ZUKSktConstraintStdVisu::CreateExtensionRep(Vec2 point, IUnknown* parent) co
         ReportError(" Impossible Geometry Extension request, input is nil.");
         return nullptr;
     }
-    if (As<QVDLine2D>(parent))
+    if (ReadLine(parent))
     {
-        const std::optional<Ends> ends = ReadEnds(parent);
+        const auto ends = ReadEnds(parent);
         return ends ? Prolong(*ends, point) : nullptr;
     }
 
@@ -226,8 +225,8 @@ std::optional<Rep> ZUKSktConstraintStdVisu::CreateCurveCurveCstRep(IUnknown* fir
     if (kind == Kind::Parallel && twoLines)
         return CreateParallelRep(pair.firstLine, pair.secondLine, position);
 
-    const std::optional<Circle2> circle = kind == Kind::Parallel && twoCircles ? Read(pair.firstCurve) : std::nullopt;
-    if (!circle)
+    const auto circle = ReadCircle(pair.firstCurve);
+    if (kind != Kind::Parallel || !twoCircles || !circle)
         return Rep();
     auto symbol = ZUKNewGraphic<ZUKSktCstSymbolRep>();
     symbol->CreateCocentricSymbol(circle->centre.data(), nullptr, IsUnauthorized());
@@ -238,7 +237,7 @@ std::optional<Rep> ZUKSktConstraintStdVisu::CreateCurveCurveCstRep(IUnknown* fir
 Rep ZUKSktConstraintStdVisu::CreateCommonSupportRep(IUnknown* first, IUnknown* second) const
 {
     const auto curve = ZUKQuery<QVDCurve2D>(first);
-    const std::optional<Ends> ends = ReadEnds(second);
+    const auto ends = ReadEnds(second);
     if (!curve || !ends || Geometry::IsPointOnCurve(curve, ends->start) == S_OK ||
         Geometry::IsPointOnCurve(curve, ends->end) == S_OK)
         return nullptr;
@@ -301,16 +300,16 @@ Rep ZUKSktConstraintStdVisu::CreateLineCrvCstRep(QVDLine2D* line, QVDCurve2D* cu
 
 Rep ZUKSktConstraintStdVisu::CreateConcentricRep(QVDPoint2D* point, IUnknown* access, Kind kind) const
 {
-    const std::optional<Vec2> position = HasParents(point, access) ? Read(point) : std::nullopt;
-    if (!position)
+    const auto position = ReadPoint(point);
+    if (!HasParents(point, access) || !position)
         return nullptr;
 
     if (kind == Kind::HorizontalAlignment || kind == Kind::VerticalAlignment)
     {
-        const std::optional<Vec2> aligned = ReadAs<QVDPoint2D>(access);
+        const auto aligned = ReadPoint(access);
         return aligned ? ZUKNewGraphic<ZUK2DLineRep>(*position, *aligned) : nullptr;
     }
-    if (kind != Kind::OnSupport || !(As<QVDLine2D>(access) || As<QVDCircle2D>(access)))
+    if (kind != Kind::OnSupport || !(ReadLine(access) || ReadCircle(access)))
         return nullptr;
 
     auto bag = ZUKNewGraphic<ZUK2DBagRep>();
@@ -321,8 +320,8 @@ Rep ZUKSktConstraintStdVisu::CreateConcentricRep(QVDPoint2D* point, IUnknown* ac
 
 Rep ZUKSktConstraintStdVisu::CreateParallelRep(QVDLine2D* first, QVDLine2D* second, Vec2 position) const
 {
-    const std::optional<Line2> firstLine = Read(first);
-    const std::optional<Line2> secondLine = Read(second);
+    const auto firstLine = ReadLine(first);
+    const auto secondLine = ReadLine(second);
     if (!firstLine || !secondLine)
     {
         ReportGeometry(firstLine ? second : first, nullptr, BadModelDefinition);
@@ -348,8 +347,8 @@ Rep ZUKSktConstraintStdVisu::CreateParallelRep(QVDLine2D* first, QVDLine2D* seco
 
 Rep ZUKSktConstraintStdVisu::CreatePerpendicularRep(QVDLine2D* first, QVDLine2D* second) const
 {
-    const std::optional<Line2> firstLine = Read(first);
-    const std::optional<Line2> secondLine = Read(second);
+    const auto firstLine = ReadLine(first);
+    const auto secondLine = ReadLine(second);
     if (!firstLine || !secondLine)
         return nullptr;
 
@@ -361,8 +360,8 @@ Rep ZUKSktConstraintStdVisu::CreatePerpendicularRep(QVDLine2D* first, QVDLine2D*
     if (count != 1)
         return nullptr;
 
-    const Vec2 firstLeg = FindLegPoint(first, *firstLine, corner, &Ends::start);
-    const Vec2 secondLeg = FindLegPoint(second, *secondLine, corner, &Ends::end);
+    const Vec2 firstLeg = FindLegPoint(first, *firstLine, corner, &CurveEnds::start);
+    const Vec2 secondLeg = FindLegPoint(second, *secondLine, corner, &CurveEnds::end);
     auto bag = ZUKNewGraphic<ZUK2DBagRep>();
     AddMeeting(*bag, corner, first, second)
         .CreatePerpendSymbol(firstLeg.data(), corner.data(), secondLeg.data(), IsUnauthorized());
@@ -371,8 +370,8 @@ Rep ZUKSktConstraintStdVisu::CreatePerpendicularRep(QVDLine2D* first, QVDLine2D*
 
 Rep ZUKSktConstraintStdVisu::CreateCoincidenceRep(QVDLine2D* line, QVDCircle2D* circle) const
 {
-    const std::optional<Circle2> data = Read(circle);
-    if (!data || !Read(line))
+    const auto data = ReadCircle(circle);
+    if (!data || !ReadLine(line))
         return nullptr;
 
     auto bag = ZUKNewGraphic<ZUK2DBagRep>();
