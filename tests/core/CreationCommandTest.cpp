@@ -6,6 +6,7 @@
 #include <ZUKISktSmartGeometry.h>
 #include <ZUKModelNotifications.h>
 #include <ZUKSktAssistantLine.h>
+#include <ZUKSktPoint.h>
 
 #include <gmock/gmock.h>
 
@@ -17,12 +18,29 @@ using Why = ZUKStateCancelNotification::Type;
 namespace
 {
 
+/// Makes a model point on demand before the commit, as the shapes with a centre or a focus do.
+class LineWithEagerPoints : public ZUKSktAssistantLine
+{
+public:
+    HRESULT GetPointData(int access, const double pos[2], double point[2]) override
+    {
+        return pos ? ZUKSktAssistantLine::GetPointData(access, pos, point) : S_OK;
+    }
+    HRESULT GetModelAccess(int access, const double pos[2], const IID& iid, IUnknown** out) override
+    {
+        return ZUKSktPoint().GetModelAccess(access, pos, iid, out);
+    }
+};
+
 /// A line whose command goes on after the second click, so that a test can end it in every way.
 class EndlessLineCommand : public ZUKComBaseSmartGeom
 {
 public:
-    explicit EndlessLineCommand(unsigned char undoAtInterrupt, HRESULT initStatus = S_OK)
-        : ZUKComBaseSmartGeom("Line", 0, ZUKCommandMode::Exclusive, 1, undoAtInterrupt), _InitStatus(initStatus)
+    explicit EndlessLineCommand(unsigned char undoAtInterrupt, HRESULT initStatus = S_OK,
+                                ZUKHandle<ZUKSktAssistantLine> line = ZUKNew<ZUKSktAssistantLine>())
+        : ZUKComBaseSmartGeom("Line", 0, ZUKCommandMode::Exclusive, 1, undoAtInterrupt),
+          _Line(std::move(line)),
+          _InitStatus(initStatus)
     {
         start->SetCurrentElem(_Line, 1);
         end->SetCurrentElem(_Line, 2);
@@ -43,7 +61,7 @@ private:
 
     ZUKISktSmartGeometry* GetSmartGeometry() override { return _Line; }
     ZUKISketchingElement* GetSketchingElement() override { return _Line; }
-    unsigned char IsNewPointRequired(int) override { return 0; }
+    unsigned char IsNewPointRequired(int) override { return 1; }
     int GetGripPointIndex() override { return 0; }
     HRESULT GetInitStatus() override { return _InitStatus; }
     ZUKListValZUKBaseUnknown_var* GetCreatedElements() override { return &_Created; }
@@ -54,7 +72,7 @@ private:
         return 0;
     }
 
-    ZUKHandle<ZUKSktAssistantLine> _Line = ZUKNew<ZUKSktAssistantLine>();
+    ZUKHandle<ZUKSktAssistantLine> _Line;
     ZUKListValZUKBaseUnknown_var _Created;
     HRESULT _InitStatus;
 };
@@ -113,6 +131,18 @@ TEST_F(CreationCommand, HowItIsCancelledDecidesWhetherItCommits)
         GetEditor().Stop(why);
         EXPECT_EQ(GetSketch().GetConstraints().size() - before, constraintsMade) << x;
         EXPECT_EQ(ZUKQuery<ZUKIDecoderManager>(command->end)->GetDecoderListSize(), 0);
+    }
+}
+
+TEST_F(CreationCommand, AFreeClickMakesARequiredPointUnlessEndPointsAreTurnedOff)
+{
+    const std::size_t before = GetSketch().GetGeometries().size();
+    for (const char* variable : {"1", static_cast<const char*>(nullptr)})
+    {
+        g_ZUKSketchEndPoints = variable;
+        GetEditor().Start(ZUKNew<EndlessLineCommand>(1, S_OK, ZUKNew<LineWithEagerPoints>()));
+        Click({20, 170}, Free);
+        EXPECT_EQ(GetSketch().GetGeometries().size() - before, variable ? 0U : 1U);
     }
 }
 
