@@ -25,6 +25,14 @@ struct CandidateElements
 
 CandidateElements ElementsOf(const ZUKSktConstraint& candidate);
 
+/// What a candidate leans on in the model: one element for each of its parts, or null.
+struct ModelParents : std::array<ZUKBaseUnknown_var, 2>
+{
+    HRESULT result = E_FAIL;
+};
+
+ModelParents ModelParentsOf(const ZUKSktConstraint& candidate);
+
 /// The two parts of a combined candidate; of any other, itself and null.
 std::array<ZUKHandle<ZUKSktConstraint>, 2> PartsOf(ZUKSktConstraint& candidate);
 

@@ -2,6 +2,7 @@
 
 #include <ZUKSktConstraintManager.h>
 
+#include <optional>
 #include <vector>
 
 /// Collects the candidates of one pointer move, combines them in pairs and keeps the best of all. A locked candidate
@@ -44,7 +45,9 @@ private:
     bool InsertLock(ZUKSktConstraint& part);
     bool InsertSingle(ZUKSktConstraint& part);
     Family& FamilyOf(const ZUKSktConstraint& part);
-    void SelectPartners(const ZUKSktConstraint& part, unsigned short lowestPriority);
+    /// Of their combination: 0 when it is not ranked, none when they never combine.
+    std::optional<unsigned short> PriorityOf(const ZUKSktConstraint& c1, const ZUKSktConstraint& c2) const;
+    void SelectPartners(const ZUKSktConstraint& part);
     bool CombineWithPartners(ZUKSktConstraint& part);
     void Rank(ZUKSktConstraint& candidate);
     double DistanceToPointer(const ZUKSktConstraint& candidate) const;
@@ -54,6 +57,7 @@ private:
     ZUKHandle<ZUKSktConstraint> _Lock;
     ZUKHandle<ZUKSktConstraint> _Best;
     bool _HasCandidates = false; ///< besides the free position and the lock
+    bool _HasUnranked = false;
 
     std::vector<ZUKHandle<ZUKSktConstraint>> _Singles; ///< in order of insertion
     std::vector<Family> _Families;

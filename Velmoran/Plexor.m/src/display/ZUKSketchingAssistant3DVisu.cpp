@@ -1,6 +1,7 @@
 #include "Assertions.h"
+#include "constraints/Candidates.h"
 #include "display/Arrows.h"
-#include "display/ModelParents.h"
+#include "display/ParentColor.h"
 #include "display/VisuTrace.h"
 #include "geometry/Planar.h"
 
@@ -159,7 +160,7 @@ bool AddDirectionArrows(ZUK2DBagRep& tinted, ZUK2DBagRep& plain, ZUKSketchingAss
 /// Colours, or gives their own colour back to, the model elements behind those parents that are parts of a shape.
 void ColorShapeParents(const ZUKSktConstraint& candidate, bool colored)
 {
-    for (const ZUKBaseUnknown_var& parent : GetModelParents(candidate))
+    for (const ZUKBaseUnknown_var& parent : ModelParentsOf(candidate))
     {
         auto* const access = ZUKSysDynamicCast<ZUKSktGeometryAccess>(parent.Get());
         if (!access)
@@ -189,7 +190,7 @@ ZUKRep* FindElementRep(IUnknown* element)
 ZUKGraphicOwner<ZUK3DBagRep> BuildParentsRep(const ZUKSktConstraint& candidate)
 {
     ZUKGraphicOwner<ZUK3DBagRep> bag;
-    for (const ZUKBaseUnknown_var& parent : GetModelParents(candidate))
+    for (const ZUKBaseUnknown_var& parent : ModelParentsOf(candidate))
     {
         ZUKRep* const rep = FindElementRep(parent);
         if (!rep)

@@ -1,7 +1,8 @@
 #include <ZUKSktAssistGeomExtIStdVisuAdapter.h>
 
 #include "Assertions.h"
-#include "display/ModelParents.h"
+#include "constraints/Candidates.h"
+#include "display/ParentColor.h"
 
 #include <QVDCircle2D.h>
 #include <QVDCurve2D.h>
@@ -101,7 +102,7 @@ ZUKGraphicAttributeSet ZUKSktAssistGeomExtIStdVisuAdapter::ChooseCurveAttributes
 {
     ZUKGraphicAttributeSet attributes = DefaultCurveAttributes;
     GetCurveAttributes(attributes);
-    for (const ZUKBaseUnknown_var& parent : GetModelParents(candidate))
+    for (const ZUKBaseUnknown_var& parent : ModelParentsOf(candidate))
     {
         Channels color;
         if (ZUKSysDynamicCast<ZUKSktGeometryAccess>(parent.Get()) &&

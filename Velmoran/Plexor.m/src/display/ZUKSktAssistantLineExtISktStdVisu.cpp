@@ -1,5 +1,6 @@
 #include "Assertions.h"
-#include "display/ModelParents.h"
+#include "constraints/Candidates.h"
+#include "display/ParentColor.h"
 
 #include <ZUKI2DProperties.h>
 #include <ZUKISketchProperties.h>
