@@ -54,6 +54,23 @@ public:
     constexpr bool IsShown() const { return (_Style & NotDrawnBit) == 0; }
     constexpr void SetShown(bool shown) { SetField(NotDrawnBit, shown ? 0 : NotDrawnBit); }
 
+    constexpr void SetPickable(bool pickable) { SetField(NotPickableBit, pickable ? 0 : NotPickableBit); }
+    /// Says that the figure is a face, not a wire.
+    constexpr void MarkAsSurface() { SetField(FigureTypeBits, SurfaceType); }
+
+    /// Both make a figure recede: the first dims it, the second lets what is behind show through.
+    constexpr bool IsLowIntensity() const { return (_Style & LowIntensityBit) != 0; }
+    constexpr void SetLowIntensity(bool low) { SetField(LowIntensityBit, low ? LowIntensityBit : 0); }
+    constexpr bool IsTransparent() const { return (_Style & TransparentBit) != 0; }
+    constexpr void SetTransparentMode(bool transparent) { SetField(TransparentBit, transparent ? TransparentBit : 0); }
+
+    /// From 0 to 15: of figures at the same depth, the higher covers the lower.
+    constexpr int GetPriority() const { return static_cast<int>((_Style & PriorityBits) >> PriorityShift); }
+    constexpr void SetPriority(int priority)
+    {
+        SetField(PriorityBits, static_cast<std::uint32_t>(priority) << PriorityShift);
+    }
+
     /// In pixels; 0 is the thinnest line.
     constexpr int GetThickness() const { return static_cast<int>((_Style & ThicknessBits) >> ThicknessShift); }
     constexpr void SetThickness(int thickness)
@@ -94,7 +111,14 @@ public:
     bool operator==(const ZUKGraphicAttributeSet&) const = default;
 
 private:
+    static constexpr std::uint32_t NotPickableBit = 0x1;
+    static constexpr std::uint32_t LowIntensityBit = 0x4;
     static constexpr std::uint32_t NotDrawnBit = 0x8;
+    static constexpr std::uint32_t FigureTypeBits = 0x30;
+    static constexpr std::uint32_t SurfaceType = 0x20;
+    static constexpr std::uint32_t TransparentBit = 0x40;
+    static constexpr std::uint32_t PriorityBits = 0xF00;
+    static constexpr int PriorityShift = 8;
     static constexpr std::uint32_t ThicknessBits = 0x3F000;
     static constexpr int ThicknessShift = 12;
     static constexpr std::uint32_t LineTypeBits = 0xFC0000;

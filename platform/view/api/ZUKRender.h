@@ -74,6 +74,10 @@ public:
     /// `size` is the height in screen millimetres; 0 stands for that of the support's font.
     void Draw2DText(const ZUKMathPoint2Df& point, std::string_view text, ZUKAnchorPoint anchor, float size);
     void Draw3DPolyline(std::span<const ZUKMathPointf> points);
+    /// These three keep double precision, for figures that are worked out for a view far from the origin.
+    void Draw3DSegments(std::span<const ZUKMathPoint> points);
+    void Draw3DFace(std::span<const ZUKMathPoint> outline);
+    void Draw3DText(const ZUKMathPoint& point, std::string_view text, ZUKAnchorPoint anchor);
     void DrawMarker(const ZUKMathPointf& point, ZUKSymbolType symbol);
 
 protected:

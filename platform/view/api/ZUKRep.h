@@ -49,6 +49,10 @@ public:
     bool IsHighlighted() const { return _Highlighted; }
     void SetHighlightMode(bool highlighted) { _Highlighted = highlighted; }
 
+    /// A show-free node stays in view when the user looks at what is hidden.
+    bool IsShowFree() const { return _ShowFree; }
+    void SetShowFreeMode(bool showFree) { _ShowFree = showFree; }
+
     enum class PickMode
     {
         Pickable,
@@ -83,6 +87,7 @@ private:
     unsigned int _InheritanceMode = 0;
     PickMode _PickMode = PickMode::Pickable;
     bool _Highlighted = false;
+    bool _ShowFree = false;
 };
 
 /// A node drawn in the coordinates of a plane.

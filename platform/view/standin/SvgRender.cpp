@@ -28,6 +28,12 @@ ZUKColor Contrast(const ZUKColor& color)
     return dark ? ZUKColor{255, 255, 255} : ZUKColor{0, 0, 0};
 }
 
+ZUKColor Fade(const ZUKColor& color, const ZUKColor& background)
+{
+    const auto mix = [](int own, int behind) { return (own + 4 * behind) / 5; };
+    return {mix(color.red, background.red), mix(color.green, background.green), mix(color.blue, background.blue)};
+}
+
 std::string Describe(const ZUKColor& color)
 {
     return ZUKFormat("#%02x%02x%02x", color.red, color.green, color.blue);
@@ -215,7 +221,8 @@ std::string SvgRender::TraceArea(std::span<const Vec3> points) const
 std::string SvgRender::DescribeColor() const
 {
     const ZUKGraphicAttributeSet& attributes = GetCurrentAttributes();
-    return Describe(attributes.HasOwnColor() ? attributes.GetColor() : Contrast(_Background));
+    const ZUKColor color = attributes.HasOwnColor() ? attributes.GetColor() : Contrast(_Background);
+    return Describe(attributes.IsLowIntensity() || attributes.IsTransparent() ? Fade(color, _Background) : color);
 }
 
 void SvgRender::AppendStroke(const std::string& path, int thickness, ZUKLineType type)

@@ -31,7 +31,8 @@ Vec3 InSpace(const Vec2f& point)
     return {point.x(), point.y(), 0};
 }
 
-Vec3 InSpace(const Vec3f& point)
+template <class T>
+Vec3 InSpace(const BasicVec3<T>& point)
 {
     return Vec3(point);
 }
@@ -151,6 +152,22 @@ void ZUKRender::Draw2DText(const Vec2f& point, std::string_view text, ZUKAnchorP
 void ZUKRender::Draw3DPolyline(std::span<const Vec3f> points)
 {
     DrawPath(points, Outline::Open);
+}
+
+void ZUKRender::Draw3DSegments(std::span<const Vec3> points)
+{
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2)
+        DrawPath(points.subspan(i, 2), Outline::Open);
+}
+
+void ZUKRender::Draw3DFace(std::span<const Vec3> outline)
+{
+    DrawPath(outline, Outline::Filled);
+}
+
+void ZUKRender::Draw3DText(const Vec3& point, std::string_view text, ZUKAnchorPoint anchor)
+{
+    OutputText(_ToWorld.ApplyToPoint(point), text, anchor, 0);
 }
 
 void ZUKRender::DrawMarker(const Vec3f& point, ZUKSymbolType symbol)
