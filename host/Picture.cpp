@@ -4,9 +4,11 @@
 #include "sketch/standin/SketchGeometry.h"
 #include "view/standin/SvgRender.h"
 
+#include <ZUK3DGrid.h>
 #include <ZUKBagRep.h>
 #include <ZUKISO.h>
 #include <ZUKIVisu.h>
+#include <ZUKSketcherSettings.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,24 @@ namespace plexor
 
 namespace
 {
+
+/// The grid of the settings, in a set of its own: the editor's is drawn over the sketch.
+void DrawGrid(const Application& application, ZUKRender& render)
+{
+    const ZUKSketcherSettings* settings = ZUKSketcherSettings::GetSketcherSettings();
+    if (!settings || !application.IsGridShown())
+        return;
+
+    constexpr int Adaptive = 1;
+    const ZUKMathPlane& plane = application.GetSketch().GetPlane();
+    const auto behind = ZUKNew<ZUKISO>();
+    const auto grid =
+        ZUKNew<ZUK3DGrid>(*behind, plane.GetOrigin(), plane.GetFirstDirection(), plane.GetSecondDirection(),
+                          settings->GetGridHSpacing(), settings->GetGridHGraduations(), settings->GetGridVSpacing(),
+                          settings->GetGridVGraduations(), Adaptive, nullptr);
+    grid->Show();
+    behind->Draw(render);
+}
 
 ZUKGraphicOwner<ZUK3DBagRep> BuildSketchRep(const Application& application)
 {
@@ -30,6 +50,7 @@ ZUKGraphicOwner<ZUK3DBagRep> BuildSketchRep(const Application& application)
 
 void DrawPicture(const Application& application, ZUKRender& render)
 {
+    DrawGrid(application, render);
     render.Draw(*BuildSketchRep(application));
     application.GetEditor().GetISO()->Draw(render);
 }
