@@ -6,6 +6,7 @@
 #include <ZUKISktParameter.h>
 #include <ZUKString.h>
 
+class ZUKI2DConstraintFactory;
 enum class ZUK2DCstType;
 
 /// A value parameter that is also a candidate: while the value drives the shape the candidate is locked, and its locus
@@ -53,9 +54,10 @@ protected:
 
     /// `S_OK` when a dimension is due: the value was typed, it has a support, and the settings ask for dimensions.
     HRESULT IsDimensionWanted() const;
-    /// Creates a dimension in the support's sketch and appends it to the list. `second` and the list may be null.
-    HRESULT CreateDimension(ZUK2DCstType type, IUnknown* first, IUnknown* second,
-                            ZUKListValZUKBaseUnknown_var* created) const;
+    /// That of the support's sketch.
+    ZUKAnswer<ZUKI2DConstraintFactory> GetConstraintFactory() const;
+    /// Puts a dimension on the support alone and appends it to the list, which may be null. `S_FALSE` when none is due.
+    HRESULT DimensionSupport(ZUK2DCstType type, ZUKListValZUKBaseUnknown_var* created) const;
 
     ZUKBaseUnknown_var _Support;
     double _Value = 0;

@@ -30,9 +30,6 @@ public:
     HRESULT CreateModelConstraint(ZUKListValZUKBaseUnknown_var* created) override;
 
 private:
-    bool IsLength() const;
-    double GetLowerBound() const;
-
     ZUKSktLenRadKind _Kind;
     double _Min = 0;
 };
