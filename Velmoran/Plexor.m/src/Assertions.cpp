@@ -11,7 +11,7 @@ void ReportAssertion(const char* kind, const char* message, SourceLine where)
     // The class's name, not where somebody happened to build it.
     std::string_view name = where.file;
     name.remove_prefix(name.find_last_of('/') + 1);
-    const std::string file = R"(Velmoran\Plexor.m\src\)" + std::string(name.substr(0, name.rfind('.')));
+    const std::string file = R"(Velmoran\Plexor.m\src\)" + std::string(name.substr(0, name.find('.')));
 
     const std::string text =
         ZUKFormat(">> ASSERTION FAILED %.32s: %.40s [File: %.128s:%4d].<<\n", kind, message, file.c_str(), where.line);

@@ -257,14 +257,14 @@ HRESULT ZUKSktStandardAccess::GetParamRange(double* t0, double* t1)
     return S_OK;
 }
 
-HRESULT ZUKSktStandardAccess::GetParamsFromPoints(int count, const double* points, const double*, double* distances,
-                                                  double* params, int* status)
+template <class OnLine, class OnCircle>
+HRESULT ZUKSktStandardAccess::Evaluate(int count, bool hasArguments, OnLine onLine, OnCircle onCircle) const
 {
     if (!_Element)
         return AssertOnElement();
     if (count == 0)
         return S_OK;
-    if (!points || !params)
+    if (!hasArguments)
         return AssertOnArgument();
 
     const auto line = AsLine();
@@ -274,58 +274,62 @@ HRESULT ZUKSktStandardAccess::GetParamsFromPoints(int count, const double* point
 
     for (std::ptrdiff_t i = 0; i < count; ++i)
     {
-        const Vec2 point(points + 2 * i);
-        params[i] = line ? line->ParameterOf(point) : AngleBetween({1, 0}, point - circle->centre);
-        if (distances)
-            distances[i] = line ? line->DistanceTo(point) : circle->DistanceTo(point);
-        if (status)
-            status[i] = 0;
+        if (line)
+            onLine(*line, i);
+        else
+            onCircle(*circle, i);
     }
     return S_OK;
 }
 
+HRESULT ZUKSktStandardAccess::GetParamsFromPoints(int count, const double* points, const double*, double* distances,
+                                                  double* params, int* status)
+{
+    const auto give = [&](std::ptrdiff_t i, double parameter, double distance)
+    {
+        params[i] = parameter;
+        if (distances)
+            distances[i] = distance;
+        if (status)
+            status[i] = 0;
+    };
+    const auto onLine = [&](const Line2& line, std::ptrdiff_t i)
+    {
+        const Vec2 point(points + 2 * i);
+        give(i, line.ParameterOf(point), line.DistanceTo(point));
+    };
+    const auto onCircle = [&](const Circle2& circle, std::ptrdiff_t i)
+    {
+        const Vec2 point(points + 2 * i);
+        give(i, AngleBetween({1, 0}, point - circle.centre), circle.DistanceTo(point));
+    };
+    return Evaluate(count, points && params, onLine, onCircle);
+}
+
 HRESULT ZUKSktStandardAccess::GetPointsFromParams(int count, const double* params, double* points)
 {
-    if (!_Element)
-        return AssertOnElement();
-    if (count == 0)
-        return S_OK;
-    if (!params || !points)
-        return AssertOnArgument();
-
-    const auto line = AsLine();
-    const auto circle = line ? std::nullopt : AsCircle();
-    if (!line && !circle)
-        return E_FAIL;
-
-    for (int i = 0; i < count; ++i)
-        StoreAt(points, i, line ? line->At(params[i]) : circle->centre + circle->radius * UnitVector(params[i]));
-    return S_OK;
+    const auto onLine = [&](const Line2& line, std::ptrdiff_t i) { StoreAt(points, i, line.At(params[i])); };
+    const auto onCircle = [&](const Circle2& circle, std::ptrdiff_t i)
+    { StoreAt(points, i, circle.centre + circle.radius * UnitVector(params[i])); };
+    return Evaluate(count, params && points, onLine, onCircle);
 }
 
 HRESULT ZUKSktStandardAccess::GetDerivatives(int count, const double* params, double* first, double* second,
                                              double* third)
 {
-    if (!_Element)
-        return AssertOnElement();
-    if (count == 0 || (!first && !second && !third))
-        return S_OK;
-    if (!params)
-        return AssertOnArgument();
-
-    const auto line = AsLine();
-    const auto circle = line ? std::nullopt : AsCircle();
-    if (!line && !circle)
-        return E_FAIL;
-
-    for (int i = 0; i < count; ++i)
+    const auto give = [&](std::ptrdiff_t i, Vec2 velocity, Vec2 acceleration)
     {
-        const Vec2 radial = line ? Vec2() : circle->radius * UnitVector(params[i]);
-        StoreAt(first, i, line ? line->dir : Perpendicular(radial));
-        StoreAt(second, i, -radial);
-        StoreAt(third, i, -Perpendicular(radial));
-    }
-    return S_OK;
+        StoreAt(first, i, velocity);
+        StoreAt(second, i, acceleration);
+        StoreAt(third, i, Perpendicular(acceleration));
+    };
+    const auto onLine = [&](const Line2& line, std::ptrdiff_t i) { give(i, line.dir, Vec2()); };
+    const auto onCircle = [&](const Circle2& circle, std::ptrdiff_t i)
+    {
+        const Vec2 radial = circle.radius * UnitVector(params[i]);
+        give(i, Perpendicular(radial), -radial);
+    };
+    return Evaluate(first || second || third ? count : 0, params != nullptr, onLine, onCircle);
 }
 
 HRESULT ZUKSktStandardAccess::GetPeriodicity(double data[2], int* flag)

@@ -68,6 +68,10 @@ private:
     template <class Operation, class... Outputs>
     HRESULT Read(Operation operation, Outputs... outputs) const;
 
+    /// The frame of the operations on arrays: one of the two is called with the curve and each index below `count`.
+    template <class OnLine, class OnCircle>
+    HRESULT Evaluate(int count, bool hasArguments, OnLine onLine, OnCircle onCircle) const;
+
     /// Whether the shape gives the kind of geometry that the interface reads, for the pointer at `pos`.
     bool IsOfKind(const IID& kind, const double* pos) const;
     std::optional<plexor::Line2> AsLine() const;

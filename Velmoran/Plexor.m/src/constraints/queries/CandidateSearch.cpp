@@ -1,6 +1,5 @@
 #include "constraints/queries/CandidateSearch.h"
 
-#include "Assertions.h"
 #include "geometry/CurveEvaluation.h"
 
 #include <ZUKEnvironment.h>
@@ -20,11 +19,11 @@ ZUKEnvSwitch developerRun("SKETCHER_DEV");
 
 } // namespace
 
-HRESULT CandidateSearch::Run(ZUKSktConstraint*& cst)
+HRESULT CandidateSearch::Run(ZUKSktConstraint*& cst, SourceLine where)
 {
     _Settings = ZUKSketcherSettings::GetSketcherSettings();
     if (!_Element || !_Settings)
-        return AssertOnPointer();
+        return AssertOnPointer("", where);
 
     const auto shape = ZUKAsk<ZUKISketchingElement>(&ZUKSketchingAssistantModel::GetCurrentElem, _Model);
     if (!shape)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Assertions.h"
 #include "constraints/queries/ElementGeometry.h"
 
 #include <ZUKISketchingElement.h>
@@ -22,7 +23,7 @@ class CandidateSearch
 {
 public:
     /// Answers as the searches of `ZUKSktConstraintQueryToolbox` do.
-    HRESULT Run(ZUKSktConstraint*& cst);
+    HRESULT Run(ZUKSktConstraint*& cst, SourceLine where = SourceLine());
 
 protected:
     using Kind = ZUKSktConstraintType;
