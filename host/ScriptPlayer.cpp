@@ -32,6 +32,8 @@ constexpr StatementKind StatementKinds[] = {
     {"draw",     PlayDraw},
     {"move",     PlayMove},
     {"click",    PlayClick},
+    {"type",     PlayType},
+    {"panel",    PlayPanel},
     {"drag",     PlayDrag},
     {"drop",     PlayDrop},
     {"cancel",   PlayCancel},

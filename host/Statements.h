@@ -28,6 +28,10 @@ void PlayDrag(ScriptPlayer& player, Statement& statement);
 void PlayDrop(ScriptPlayer& player, Statement& statement);
 void PlayCancel(ScriptPlayer& player, Statement& statement);
 
+// PanelStatements.cpp
+void PlayType(ScriptPlayer& player, Statement& statement);
+void PlayPanel(ScriptPlayer& player, Statement& statement);
+
 // Picture.cpp
 void PlaySnapshot(ScriptPlayer& player, Statement& statement);
 

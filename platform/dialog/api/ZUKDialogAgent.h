@@ -50,7 +50,7 @@ public:
     virtual ZUKString GetResourceFilename(int level);
     virtual ZUKString GetResourceClass(int level);
     virtual int IsOtherResourceFile(int level);
-    /// Gives a widget of the agent's panel its title, from those resources.
+    /// Gives a widget of the agent's panel its title and help, from the resources of the command or else its own.
     void AddPanelForNLS(ZUKDialog* dialog);
 
 protected:

@@ -1,6 +1,7 @@
 #include "dialog/standin/Editor.h"
 
 #include "sketch/standin/Sketch.h"
+#include "widgets/standin/ToolsPalette.h"
 
 #include <ZUKCleaner.h>
 #include <ZUKDocument.h>
@@ -38,7 +39,8 @@ Editor::Editor(Sketch& sketch, ZUK3DViewer& viewer, const ZUKMathTransformation&
       _Viewer(&viewer),
       _Window(&viewer),
       _Placement(placement),
-      _ISO(ZUKNew<ZUKISO>())
+      _ISO(ZUKNew<ZUKISO>()),
+      _Palette(ZUKNew<ToolsPalette>(this))
 {
     _UIActive.AddChildElement(ZUKNew<ZUKDocument>());
     _UIActive.AddChildElement(&sketch);
@@ -83,15 +85,18 @@ void Editor::ShowAgent(ZUKDialogAgent& agent)
 {
     _ISO->AddElement(&agent);
     _SDO.AddElement(agent);
+    _Palette->Show(agent);
 }
 
 void Editor::RefreshAgent(ZUKDialogAgent& agent)
 {
     _ISO->UpdateElement(&agent);
+    _Palette->Refresh(agent);
 }
 
 void Editor::HideAgent(ZUKDialogAgent& agent)
 {
+    _Palette->Hide(agent);
     _SDO.RemoveElement(agent);
     _ISO->RemoveElement(&agent);
 }

@@ -10,6 +10,7 @@ namespace plexor
 {
 
 class Sketch;
+class ToolsPalette;
 
 /// Edits one sketch in one window. The newest editor is the current one.
 class ZUK_EXPORT Editor final : public ZUKFrmEditor, private ZUKCommandSelector
@@ -34,6 +35,7 @@ public:
     void RefreshAgent(ZUKDialogAgent& agent);
     void HideAgent(ZUKDialogAgent& agent);
 
+    ToolsPalette& GetPalette() const { return *_Palette; }
     ZUKFrmWindow& GetWindow() { return _Window; }
 
     /// At first, the document and the sketch.
@@ -64,6 +66,7 @@ private:
     ZUKPSO _Preselection;
     ZUKSDO _SDO;
     ZUKHandle<ZUKISO> _ISO;
+    ZUKHandle<ToolsPalette> _Palette;
     ZUKHandle<ZUKStateCommand> _Command;
 };
 

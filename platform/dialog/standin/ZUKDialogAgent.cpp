@@ -2,7 +2,9 @@
 
 #include "dialog/standin/Editor.h"
 
+#include <ZUKDialog.h>
 #include <ZUKIDecoderManager.h>
+#include <ZUKMsgCatalog.h>
 #include <ZUKStateCommand.h>
 
 using namespace plexor;
@@ -21,6 +23,26 @@ std::vector<ZUKIDecoderAgent_var> GetDecoders(const ZUKDialogAgent& agent)
             decoders.push_back(manager->GetDecoder(position));
     }
     return decoders;
+}
+
+/// False when none of the catalogs of `owner` knows the widget. In a catalog that serves several classes, each key
+/// starts with its class.
+bool GiveTexts(ZUKDialogAgent& owner, ZUKDialog& dialog)
+{
+    for (int level = 0;; ++level)
+    {
+        const ZUKString catalog = owner.GetResourceFilename(level);
+        const ZUKString scope = owner.GetResourceClass(level);
+        const ZUKString key = (scope == catalog ? "" : scope + '.') + dialog.GetResourceID();
+        if (ZUKUnicodeString title = ZUKMsgCatalog::BuildMessage(catalog, key + ".Title"); !title.empty())
+        {
+            dialog.SetTitle(std::move(title));
+            dialog.SetHelp(ZUKMsgCatalog::BuildMessage(catalog, key + ".Help"));
+            return true;
+        }
+        if (!owner.IsOtherResourceFile(level))
+            return false;
+    }
 }
 
 } // namespace
@@ -65,6 +87,13 @@ ZUKString ZUKDialogAgent::GetResourceClass(int)
 int ZUKDialogAgent::IsOtherResourceFile(int)
 {
     return 0;
+}
+
+void ZUKDialogAgent::AddPanelForNLS(ZUKDialog* dialog)
+{
+    auto* command = ZUKSysDynamicCast<ZUKDialogAgent>(GetCallingCommand());
+    if (dialog && !(command && GiveTexts(*command, *dialog)))
+        GiveTexts(*this, *dialog);
 }
 
 ZUKNotifPropagationMode ZUKDialogAgent::AnalyseNotification(ZUKCommand* sender, ZUKNotification* notification)

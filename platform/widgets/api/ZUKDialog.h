@@ -41,6 +41,9 @@ public:
     const ZUKUnicodeString& GetHelp() const { return _Help; }
     void SetHelp(ZUKUnicodeString help) { _Help = std::move(help); }
 
+    /// The key of its texts; its name unless set.
+    const ZUKString& GetResourceID() const { return _ResourceID.empty() ? GetName() : _ResourceID; }
+    void SetResourceID(ZUKString id) { _ResourceID = std::move(id); }
     /// The catalogs in which its texts are looked up, from 0; empty after the last.
     virtual ZUKString GetResourceFilename(int /*index*/) { return {}; }
 
@@ -57,6 +60,7 @@ protected:
 
 private:
     std::vector<ZUKHandle<ZUKDialog>> _Children;
+    ZUKString _ResourceID;
     ZUKUnicodeString _Title;
     ZUKUnicodeString _Help;
     bool _Shown;

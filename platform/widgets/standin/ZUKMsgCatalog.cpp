@@ -19,6 +19,16 @@ struct Caption
     std::string_view help;
 };
 
+/// A label of the tools palette and its editor, if it has one. They share their caption.
+struct Field
+{
+    std::string_view label;
+    std::string_view editor;
+    std::string_view title;
+    std::string_view help;
+};
+
+constexpr std::string_view Palette = "ZUKDialogAgent";
 constexpr std::string_view Menu = "ZUKSktActionPushItem";
 
 // clang-format off
@@ -46,7 +56,36 @@ constexpr Caption Captions[] = {
     {Menu, "SetGPAngleRef",     "Direction from here", "Measures the direction from this line."},
     {Menu, "ResetGPAngleRef",   "Direction from H",   "Measures the direction from the horizontal again."},
 };
+
+constexpr Field Fields[] = {
+    {"Name",               "",                   "Point",        "The point being placed."},
+    {"ULabel",             "UEditor",            "H",            "The horizontal coordinate of the point."},
+    {"VLabel",             "VEditor",            "V",            "The vertical coordinate of the point."},
+    {"AngleLabel",         "AngleEditor",        "Angle",        "The direction of the tangent."},
+    {"Label",              "Value",              "Value",        "The value that the command asks for."},
+    {"Check",              "",                   "Option",       "Turns the option on or off."},
+    {"Length_Label",       "Length_Value",       "Length",       "The length of the line."},
+    {"Angle_Label",        "Angle_Value",        "Angle",        "The angle from the reference direction."},
+    {"Radius_Label",       "Radius_Value",       "Radius",       "The radius of the shape."},
+    {"Diameter_Label",     "Diameter_Value",     "Diameter",     "The diameter of the shape."},
+    {"StartAngle_Label",   "StartAngle_Value",   "Start angle",  "Where the arc starts on its circle."},
+    {"SectorAngle_Label",  "SectorAngle_Value",  "Sector",       "The angle that the arc spans."},
+    {"MajorRadius_Label",  "MajorRadius_Value",  "Major radius", "Half the first axis of the ellipse."},
+    {"MinorRadius_Label",  "MinorRadius_Value",  "Minor radius", "Half the second axis of the ellipse."},
+    {"Excentricity_Label", "Excentricity_Value", "Eccentricity", "How open the curve is."},
+    {"NbSides_Label",      "NbSides_Value",      "Sides",        "The number of sides of the polygon."},
+};
 // clang-format on
+
+/// The title or the help, when `key` is one of the two keys of `stem`.
+template <class Row>
+std::string_view TextOf(const Row& row, std::string_view stem, std::string_view key)
+{
+    if (stem.empty() || !key.starts_with(stem))
+        return {};
+    key.remove_prefix(stem.size());
+    return key == ".Title" ? row.title : key == ".Help" ? row.help : std::string_view();
+}
 
 std::string_view Find(std::string_view catalog, std::string_view key)
 {
@@ -57,10 +96,17 @@ std::string_view Find(std::string_view catalog, std::string_view key)
     }
     for (const Caption& caption : Captions)
     {
-        if (caption.catalog != catalog || !key.starts_with(caption.key))
-            continue;
-        if (const std::string_view suffix = key.substr(caption.key.size()); suffix == ".Title" || suffix == ".Help")
-            return suffix == ".Title" ? caption.title : caption.help;
+        if (const std::string_view text = TextOf(caption, caption.key, key);
+            !text.empty() && caption.catalog == catalog)
+            return text;
+    }
+    for (const Field& field : Fields)
+    {
+        for (const std::string_view stem : {field.label, field.editor})
+        {
+            if (const std::string_view text = TextOf(field, stem, key); !text.empty() && catalog == Palette)
+                return text;
+        }
     }
     return {};
 }
