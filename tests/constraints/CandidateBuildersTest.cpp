@@ -145,6 +145,107 @@ TEST_F(CandidateBuilders, NormalToACurveIsOneConstraintOrAConstruction)
     EXPECT_EQ(Creations::CreateConstraintOnEllipse(ellipse, *normal, &created), S_FALSE);
 }
 
+TEST_F(CandidateBuilders, RightAngleToACurveDoesNotDependOnItsSpeed)
+{
+    IUnknown* ellipse = sketch.AddEllipse({0, 0}, {1, 0}, 4000, 2000);
+    const auto line = LineFrom({0, 3000});
+    const Candidate normal = Accept(*line, 2, Kind::Perpendicular, {0, 2000}, ellipse);
+    for (const auto& [offset, constraints] : {std::pair(1e-5, 1), std::pair(1.0, 0)})
+    {
+        created.RemoveAll();
+        line->SetModelLineEntity(sketch.AddLine({offset, 3000}, {0, 2000}));
+        EXPECT_EQ(Creations::CreateConstraintOnEllipse(ellipse, *normal, &created), S_OK);
+        EXPECT_EQ(created.Size(), constraints) << offset;
+    }
+}
+
+/// A spline that stands still at every parameter, and may not be projected on at all.
+class StalledSpline : public SketchSpline
+{
+public:
+    using SketchSpline::SketchSpline;
+    bool projects = true;
+
+private:
+    HRESULT GetFirstDerivatives(int, const double*, double* first) override
+    {
+        Store(first, Vec2());
+        return S_OK;
+    }
+
+    HRESULT GetParamsFromPoints(int count, const double* points, const double* hint, double* distances, double* params,
+                                int* status) override
+    {
+        return projects ? SketchSpline::GetParamsFromPoints(count, points, hint, distances, params, status) : E_FAIL;
+    }
+};
+
+TEST_F(CandidateBuilders, NothingIsBuiltOnWhatACurveCannotCompute)
+{
+    SketchSpline* sound = sketch.AddSpline({{-10, 0}, {0, 10}, {10, 0}});
+    const auto stalled = ZUKNew<StalledSpline>(sound->GetCurve());
+    const auto line = LineFrom({0, 30});
+    EXPECT_TRUE(Build(*line, 2, Kind::Perpendicular, {0, 11}, sound));
+    EXPECT_FALSE(Build(*line, 2, Kind::Perpendicular, {0, 11}, stalled));
+
+    EXPECT_TRUE(Build(*line, 1, Kind::OnCurve, {0, 11}, stalled));
+    stalled->projects = false;
+    EXPECT_FALSE(Build(*line, 1, Kind::OnCurve, {0, 11}, stalled));
+}
+
+TEST_F(CandidateBuilders, LineNormalToACirclePassesThroughItsCentrePoint)
+{
+    SketchCircle* circle = sketch.AddCircle({50, 0}, 10);
+    const auto line = LineFrom({0, 0});
+    line->SetModelLineEntity(sketch.AddLine({0, 0}, {20, 0}));
+    const Candidate radial = Accept(*line, 2, Kind::Perpendicular, {20, 0.5}, circle);
+
+    GetSketcherOptions().createCircleCenter = false;
+    EXPECT_EQ(Creations::CreateConstraintOnCircle(circle, *radial, &created), S_FALSE);
+    GetSketcherOptions().createCircleCenter = true;
+    ASSERT_EQ(Creations::CreateConstraintOnCircle(circle, *radial, &created), S_OK);
+    EXPECT_EQ(sketch.GetConstraints().at(0)->GetSecond(), circle->GetPoint(PointRole::Centre));
+}
+
+TEST_F(CandidateBuilders, PointAlongAnAxisGetsItsDistance)
+{
+    SketchPoint* point = sketch.AddPoint({1, 1});
+    const auto shape = ZUKNew<ZUKSktPoint>();
+    shape->SetModelEntity(point);
+    const Candidate along = Accept(*shape, 1, Kind::OnReferenceLine, {30, 12}, &sketch.GetHAxis());
+
+    GetSketcherOptions().createDimensionalCst = false;
+    EXPECT_EQ(along->CreateModelConstraint(&created), S_FALSE);
+    EXPECT_EQ(point->GetDistance({30, 12}), 0);
+
+    GetSketcherOptions().createDimensionalCst = true;
+    ASSERT_EQ(along->CreateModelConstraint(&created), S_OK);
+    EXPECT_EQ(created.Size(), 1);
+    EXPECT_EQ(sketch.GetConstraints().at(0)->GetType(), ZUK2DCstType::Distance);
+    EXPECT_EQ(sketch.GetConstraints().at(0)->GetValue(), 12);
+}
+
+TEST_F(CandidateBuilders, AccessToACircleIsParameterisedByItsAngle)
+{
+    const auto shape = ZUKNew<ZUKSktManipulate>(&sketch);
+    shape->SetObjToManip(sketch.AddCircle({10, 10}, 1));
+    const auto access = ZUKNew<ZUKSktStandardAccess>(shape.Get(), 3);
+    access->SetPosition(Vec2(13, 14).data());
+
+    double angle = 0;
+    double distance = 0;
+    ASSERT_EQ(access->GetParamsFromPoints(1, Vec2(10, 3).data(), nullptr, &distance, &angle, nullptr), S_OK);
+    EXPECT_DOUBLE_EQ(angle, 1.5 * ZUKPI);
+    EXPECT_DOUBLE_EQ(distance, 2);
+
+    Vec2 derivatives[3];
+    ASSERT_EQ(access->GetDerivatives(1, &angle, derivatives[0].data(), derivatives[1].data(), derivatives[2].data()),
+              S_OK);
+    EXPECT_TRUE(IsNear(derivatives[0], {5, 0}));
+    EXPECT_TRUE(IsNear(derivatives[1], {0, 5}));
+    EXPECT_TRUE(IsNear(derivatives[2], {-5, 0}));
+}
+
 TEST_F(CandidateBuilders, AutomatedTestsSampleALineAtTheFullTolerance)
 {
     // The pick tolerance differs too, so the pointer is put three quarters of it beside the parallel.
