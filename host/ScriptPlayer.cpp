@@ -3,6 +3,7 @@
 #include "Printing.h"
 #include "Statements.h"
 
+#include <ZUKDlgNotify.h>
 #include <ZUKSketchingAssistant.h>
 
 #include <ostream>
@@ -34,6 +35,8 @@ constexpr StatementKind StatementKinds[] = {
     {"click",    PlayClick},
     {"type",     PlayType},
     {"panel",    PlayPanel},
+    {"menu",     PlayMenu},
+    {"choose",   PlayChoose},
     {"drag",     PlayDrag},
     {"drop",     PlayDrop},
     {"cancel",   PlayCancel},
@@ -88,8 +91,13 @@ void ScriptPlayer::Report(const std::function<void()>& gesture)
     listener.AddCallback(assistant, ZUKAgentValuationNotif::ClassName(), describe);
     listener.AddCallback(assistant, ZUKAgentPrevaluationNotif::ClassName(), describe);
 
+    std::string warnings;
+    ZUKApplicationFrame& frame = *ZUKApplicationFrame::GetFrame();
+    auto reader = frame.SetNoticeReader([&warnings](const std::string& text) { warnings += "warning " + text + '\n'; });
     gesture();
-    _Output << "at " << (caused ? *caused : DescribeValuation(_Application.GetActiveAssistant(), _Names)) << '\n';
+    frame.SetNoticeReader(std::move(reader));
+    _Output << "at " << (caused ? *caused : DescribeValuation(_Application.GetActiveAssistant(), _Names)) << '\n'
+            << warnings;
 }
 
 } // namespace plexor

@@ -32,6 +32,10 @@ void PlayCancel(ScriptPlayer& player, Statement& statement);
 void PlayType(ScriptPlayer& player, Statement& statement);
 void PlayPanel(ScriptPlayer& player, Statement& statement);
 
+// MenuStatements.cpp
+void PlayMenu(ScriptPlayer& player, Statement& statement);
+void PlayChoose(ScriptPlayer& player, Statement& statement);
+
 // Picture.cpp
 void PlaySnapshot(ScriptPlayer& player, Statement& statement);
 

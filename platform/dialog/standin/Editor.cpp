@@ -96,13 +96,23 @@ void Editor::RefreshAgent(ZUKDialogAgent& agent)
 
 void Editor::HideAgent(ZUKDialogAgent& agent)
 {
+    _Menu.Reset();
     _Palette->Hide(agent);
     _SDO.RemoveElement(agent);
     _ISO->RemoveElement(&agent);
 }
 
+ZUKDlgContextualMenu& Editor::OpenMenu(ZUKCommand& pointer)
+{
+    auto menu = ZUKNew<ZUKDlgContextualMenu>(this);
+    pointer.SendNotification(this, ZUKNew<ZUKContext>(menu.Get()));
+    _Menu = std::move(menu);
+    return *_Menu;
+}
+
 ZUKNotifPropagationMode Editor::AnalyseNotification(ZUKCommand* sender, ZUKNotification* notification)
 {
+    _Menu.Reset();
     if (_Command)
         sender->SendNotification(_Command, notification);
     EndTransaction();

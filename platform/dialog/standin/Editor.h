@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ZUKDlgMenu.h>
 #include <ZUKFrmEditor.h>
 #include <ZUKFrmLayout.h>
 #include <ZUKStateCommand.h>
@@ -36,6 +37,12 @@ public:
     void HideAgent(ZUKDialogAgent& agent);
 
     ToolsPalette& GetPalette() const { return *_Palette; }
+    /// Asks the running command for its contextual menu, on behalf of the pointer. The menu stays open until the next
+    /// event, which may be the choice of one of its items, or until its agent leaves.
+    ZUKDlgContextualMenu& OpenMenu(ZUKCommand& pointer);
+    /// Null when none is.
+    ZUKDlgContextualMenu* GetOpenMenu() const { return _Menu; }
+
     ZUKFrmWindow& GetWindow() { return _Window; }
 
     /// At first, the document and the sketch.
@@ -68,6 +75,7 @@ private:
     ZUKHandle<ZUKISO> _ISO;
     ZUKHandle<ToolsPalette> _Palette;
     ZUKHandle<ZUKStateCommand> _Command;
+    ZUKHandle<ZUKDlgContextualMenu> _Menu;
 };
 
 } // namespace plexor

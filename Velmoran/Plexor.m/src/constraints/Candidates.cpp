@@ -1,6 +1,7 @@
 #include "constraints/Candidates.h"
 
 #include "Assertions.h"
+#include "constraints/ZUKSktBaseDirectionConstraint.h"
 
 #include <ZUKISktParameter.h>
 #include <ZUKSktConstraintToolbox.h>
@@ -34,6 +35,14 @@ std::array<ZUKHandle<ZUKSktConstraint>, 2> PartsOf(ZUKSktConstraint& candidate)
 bool IsParameter(const ZUKSktConstraint& candidate)
 {
     return candidate.GetMetaObject().SupportInterface(ZUKISktParameter::ClassId());
+}
+
+bool HasLocus(const ZUKSktConstraint& candidate)
+{
+    const auto* direction = ZUKSysDynamicCast<ZUKSktBaseDirectionConstraint>(&candidate);
+    return direction &&
+           (direction->GetLineData(nullptr, nullptr) == S_OK || direction->GetCircleData(nullptr, nullptr) == S_OK ||
+            ZUKAsk<IUnknown>(&ZUKSktBaseDirectionConstraint::GetGeometry, direction).result == S_OK);
 }
 
 HRESULT Relation::GetElements(IUnknown** outAccess, IUnknown** outParent, IUnknown** outThird) const

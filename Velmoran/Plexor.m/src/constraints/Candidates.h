@@ -39,6 +39,9 @@ std::array<ZUKHandle<ZUKSktConstraint>, 2> PartsOf(ZUKSktConstraint& candidate);
 /// Whether the candidate is a value parameter.
 bool IsParameter(const ZUKSktConstraint& candidate);
 
+/// Whether it now keeps the point on a line, a circle or a model curve.
+bool HasLocus(const ZUKSktConstraint& candidate);
+
 /// What a plain candidate ties together, and how.
 struct Relation
 {

@@ -1,6 +1,6 @@
 #include "core/ZUKSketchingAssistantEngine.h"
 
-#include "constraints/ZUKSktBaseDirectionConstraint.h"
+#include "constraints/Candidates.h"
 #include "constraints/ZUKSktConstraintArray.h"
 #include "core/RelatedParameters.h"
 
@@ -23,14 +23,6 @@ HRESULT HandOverSet(ZUKSO*& out, ZUKSO* set)
 {
     ZUKHandOver(&out, set);
     return set ? S_OK : S_FALSE;
-}
-
-bool HasLocus(ZUKSktConstraint& candidate)
-{
-    auto* const direction = ZUKSysDynamicCast<ZUKSktBaseDirectionConstraint>(&candidate);
-    return direction &&
-           (direction->GetLineData(nullptr, nullptr) == S_OK || direction->GetCircleData(nullptr, nullptr) == S_OK ||
-            ZUKAsk<IUnknown>(&ZUKSktBaseDirectionConstraint::GetGeometry, direction).result == S_OK);
 }
 
 /// The registered candidates hold the shape, which holds them; and they would be committed with its next use.
