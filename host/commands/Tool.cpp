@@ -2,7 +2,10 @@
 
 #include <ZUKSktAssistant3PtsCircle.h>
 #include <ZUKSktAssistantCircle.h>
+#include <ZUKSktAssistantEllipseCtrRds.h>
+#include <ZUKSktAssistantHyperbolaFocus.h>
 #include <ZUKSktAssistantLine.h>
+#include <ZUKSktAssistantParabolaFocus.h>
 
 namespace plexor
 {
@@ -19,6 +22,12 @@ ZUKBaseUnknown_var MakeLine(const ToolOptions&)
     const auto line = ZUKNew<ZUKSktAssistantLine>();
     line->SetLineType(Type, Limit);
     return line;
+}
+
+template <class Shape>
+ZUKBaseUnknown_var MakeShape(const ToolOptions&)
+{
+    return ZUKNew<Shape>();
 }
 
 template <class Shape>
@@ -58,6 +67,7 @@ std::span<const Tool> GetTools()
     using enum Tool::Trait;
     using CentredCircle = ZUKSktAssistantCircle;
     using ThreePointCircle = ZUKSktAssistant3PtsCircle;
+    constexpr bool NewPoint = true;
 
     // clang-format off
     static const Tool tools[] = {
@@ -73,6 +83,11 @@ std::span<const Tool> GetTools()
         {"arc-3",       MakeArc<ThreePointCircle>,    {{1}, {2}, {3}},                        Round | Bounded},
         {"arc-limits",  MakeArc<ThreePointCircle>,    {{1}, {3}, {2}},                        Round | Bounded},
         {"tangent-arc", MakeTangentArc,               {{3}},                     Continuing | Round | Bounded},
+
+        {"ellipse",   MakeShape<ZUKSktAssistantEllipseCtrRds>,  {{1, None, NewPoint}, {2}, {3}}},
+        {"hyperbola", MakeShape<ZUKSktAssistantHyperbolaFocus>,
+                      {{1, None, NewPoint}, {2, None, NewPoint}, {3}, {4}, {5}}, Bounded},
+        {"parabola",  MakeShape<ZUKSktAssistantParabolaFocus>,  {{1, None, NewPoint}, {2}, {3}, {4}}, Bounded},
     };
     // clang-format on
     return tools;

@@ -3,6 +3,20 @@
 
 #include <ZUKRep.h>
 
+class ZUK_EXPORT ZUK2DPointRep : public ZUK2DRep
+{
+    ZUK_CLASS(ZUK2DPointRep, ZUK2DRep);
+
+public:
+    ZUK2DPointRep(const ZUKMathPoint2D& point, ZUKSymbolType symbol) : _Point(point), _Symbol(symbol) {}
+
+    void DrawShading(ZUKRender& render, int mode) override;
+
+private:
+    ZUKMathPoint2Df _Point;
+    ZUKSymbolType _Symbol;
+};
+
 class ZUK_EXPORT ZUK2DLineRep : public ZUK2DRep
 {
     ZUK_CLASS(ZUK2DLineRep, ZUK2DRep);

@@ -80,6 +80,12 @@ ZUK2DTo3DRep::ZUK2DTo3DRep(ZUKGraphicOwner<ZUK2DRep> content, const ZUKMathPlane
     AddChild(std::move(content));
 }
 
+void ZUK2DPointRep::DrawShading(ZUKRender& render, int)
+{
+    if (render.ApplyAttributes(GetGraphicAttributeSet()))
+        render.DrawMarker({_Point.x(), _Point.y(), 0}, _Symbol);
+}
+
 void ZUK2DLineRep::DrawShading(ZUKRender& render, int)
 {
     if (render.ApplyAttributes(GetGraphicAttributeSet()))

@@ -42,6 +42,13 @@ struct CandidateRequest
 
     Vec2 Pointer() const { return Vec2(pos); }
 
+    /// Leaves the answer to one of the toolbox's builders.
+    template <class Builder>
+    HRESULT HandTo(Builder build) const
+    {
+        return build(shape, access, kind, pos, parent, nullptr, out);
+    }
+
     /// Hands the caller a new candidate, on an access of its own.
     template <class Candidate, class... Locus>
     HRESULT Give(Vec2 position, Locus... locus) const
