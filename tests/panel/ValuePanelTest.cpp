@@ -1,12 +1,13 @@
+#include "constraints/parameters/ZUKSktLenRadParam.h"
 #include "panel/PanelFixture.h"
 
 #include <ZUKIDecoderManager.h>
 #include <ZUKIEnumSktParameter.h>
 #include <ZUKISketchingElement.h>
 #include <ZUKISktFrmTlbDecoder.h>
+#include <ZUKParmDictionary.h>
 #include <ZUKSktAssistantLine.h>
-
-#include "constraints/parameters/ZUKSktLenRadParam.h"
+#include <ZUKSktValueFrmTlbVisu.h>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +15,35 @@
 
 using namespace plexor;
 using testing::HasSubstr;
+
+/// An agent of another library, and the extension with which that library shows its length.
+class OffsetAgent : public ZUKDialogAgent
+{
+    ZUK_CLASS(OffsetAgent, ZUKDialogAgent);
+
+public:
+    using ZUKDialogAgent::ZUKDialogAgent;
+
+    double offset = 4;
+};
+
+class OffsetAgentPanel : public ZUKSktValueFrmTlbVisu
+{
+    ZUK_DATA_EXTENSION(OffsetAgentPanel, ZUKSktValueFrmTlbVisu, "OffsetAgent");
+
+public:
+    OffsetAgentPanel() : ZUKSktValueFrmTlbVisu(ZUKParmDictionary::LengthType()) {}
+
+    double GetParamValue() override { return ZUKSysDynamicCast<OffsetAgent>(this)->offset; }
+    HRESULT SetParamValue(double value) override
+    {
+        ZUKSysDynamicCast<OffsetAgent>(this)->offset = value;
+        return S_OK;
+    }
+};
+
+ZUK_IMPLEMENTS(OffsetAgentPanel, ZUKIWexDialogForAgent);
+ZUK_IMPLEMENTS(OffsetAgentPanel, ZUKISktFrmTlbDecoder);
 
 namespace
 {
@@ -233,6 +263,23 @@ TEST_F(ValuePanel, TheVisiblePairFollowsTheKindOfTheRadius)
         EXPECT_EQ(Play("panel"), "field Radius_Value 5\n");
         Palette().Hide(*radius);
     }
+}
+
+TEST_F(ValuePanel, AnAgentOfAnotherLibraryGetsAGroupThatConvertsItsValue)
+{
+    const auto agent = ZUKNew<OffsetAgent>("Offset");
+    RunAgent(*agent);
+    EXPECT_EQ(Names<ZUKDialog>(), "Label Value");
+    Editor& field = Field("Value");
+    EXPECT_NE(field.GetTitle(), "");
+    EXPECT_DOUBLE_EQ(field.GetValue(), 0.004);
+
+    const auto decoder = ZUKQuery<ZUKISktFrmTlbDecoder>(agent);
+    field.Set(nullptr, 0.01);
+    EXPECT_EQ(decoder->Decode(&field, nullptr), S_OK);
+    field.Set(nullptr, NotANumber);
+    EXPECT_EQ(decoder->Decode(&field, nullptr), E_FAIL);
+    EXPECT_DOUBLE_EQ(agent->offset, 10);
 }
 
 } // namespace

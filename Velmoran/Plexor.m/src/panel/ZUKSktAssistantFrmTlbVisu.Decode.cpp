@@ -17,6 +17,7 @@
 #include <ZUKSktAssistantToolbox.h>
 #include <ZUKSktEditorToolbox.h>
 #include <ZUKSktFreezableOrlUnitFrame.h>
+#include <ZUKSktValueFrmTlbVisu.h>
 
 #include <algorithm>
 
@@ -41,6 +42,14 @@ std::optional<double> GetValue(const ZUKISktParameter* parameter)
 {
     double value = 0;
     return parameter && parameter->GetValue(&value, nullptr) == S_OK ? std::optional(value) : std::nullopt;
+}
+
+/// The value of the parameter or, while it has none, the default that its panel extension shows.
+std::optional<double> GetShownValue(IUnknown& owner, const ZUKISktParameter* parameter)
+{
+    const std::optional<double> value = GetValue(parameter);
+    auto* panel = ZUKSysDynamicCast<ZUKSktValueFrmTlbVisu>(&owner);
+    return value || !panel ? value : panel->GetParamValue();
 }
 
 bool Holds(const ZUKWexDialogRep& group, const ZUKCommand& widget)
@@ -182,7 +191,7 @@ HRESULT ZUKSktAssistantFrmTlbVisu::DecodeParameter(ZUKCommand& sender, ZUKNotifi
         return E_NOINTERFACE;
 
     const auto parameter = ZUKQuery<ZUKISktParameter>(owner);
-    const std::optional<double> previous = GetValue(parameter);
+    const std::optional<double> previous = GetShownValue(*owner, parameter);
     if (const HRESULT result = decoder->Decode(&sender, &notification); result != S_OK)
         return result;
     ZUK_TRACE(_Trace, "  Valeur de parametre valide.\n");
