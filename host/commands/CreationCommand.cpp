@@ -1,7 +1,6 @@
 #include "commands/CreationCommand.h"
 
 #include <ZUKIEnumSktParameter.h>
-#include <ZUKISktNLSAndRscSupport.h>
 #include <ZUKSketchFactoryToolbox.h>
 #include <ZUKSketcherSettings.h>
 
@@ -13,15 +12,6 @@ namespace
 
 constexpr bool RemoveDecodersAtEnd = true;
 constexpr bool UndoAtInterrupt = true;
-
-ZUKString NameOf(const ZUKISktParameter& parameter)
-{
-    char* text = nullptr;
-    if (const auto named = ZUKQuery<ZUKISktNLSAndRscSupport>(&parameter))
-        named->GetResourceName(&text);
-    const std::unique_ptr<char[]> name(text);
-    return name ? name.get() : "";
-}
 
 } // namespace
 
@@ -99,26 +89,25 @@ bool CreationCommand::Holds(Shortcut shortcut)
     case Shortcut::AllTyped:
         return ParamsValuated();
     case Shortcut::SectorTyped:
-        return IsTyped("SectorAngle");
+        return IsSectorTyped();
     case Shortcut::None:
         break;
     }
     return false;
 }
 
-bool CreationCommand::IsTyped(std::string_view parameterName)
+/// The sector is the last of an arc's parameters.
+bool CreationCommand::IsSectorTyped()
 {
     ZUKHandle<ZUKIEnumSktParameter> parameters;
     if (_Element->GetParams(parameters.Out()) != S_OK)
         return false;
 
-    ZUKHandle<ZUKISktParameter> parameter;
-    while (parameters->Next(1, parameter.Out(), nullptr) == S_OK)
-    {
-        if (parameter->GetStatus() == ZUKISktParameter::Status::Typed && NameOf(*parameter) == parameterName)
-            return true;
-    }
-    return false;
+    bool typed = false;
+    parameters->Reset();
+    for (ZUKHandle<ZUKISktParameter> parameter; parameters->Next(1, parameter.Out(), nullptr) == S_OK;)
+        typed = parameter->GetStatus() == ZUKISktParameter::Status::Typed;
+    return typed;
 }
 
 void CreationCommand::FixGripPoint(bool last)

@@ -41,7 +41,7 @@ protected:
 
 private:
     bool Holds(Shortcut shortcut);
-    bool IsTyped(std::string_view parameterName);
+    bool IsSectorTyped();
     void FixGripPoint(bool last);
     ZUKI2DCurve_var FindCreatedCurve() const;
     void JoinToPrevious(ZUKI2DCurve& curve);
