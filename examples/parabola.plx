@@ -4,12 +4,13 @@ line Wall 10 40 50 0
 
 draw parabola
 click 50 50
-move 25.3 49
+move 24.8 50.2
 snapshot parabola-apex
-click 25.3 49      #= at * * tangent:Wall
-click 50 0
-move 50 100
+click 24.8 50.2      #= at 25 50 tangent:Wall
+click 34 20
+move 41 90
 snapshot parabola-ends
-click 50 100
+click 41 90
 
+#= parabola * 25 50 50 50 34 20 41 90 start=* end=*
 #= constraints tangent

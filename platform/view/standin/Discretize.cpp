@@ -16,6 +16,10 @@ constexpr int MaxDepth = 12;
 constexpr int ProbeCount = 3;
 constexpr double ProbeFractions[ProbeCount] = {0.21, 0.5, 0.79};
 
+/// The sine of the angle by which a span may leave its chord, seen from an end. The sag of a far-reaching curve is so
+/// wide that it alone would turn the apex of a hyperbola into a corner.
+constexpr double MaxBend = 0.04;
+
 struct Sample
 {
     double parameter = 0;
@@ -43,15 +47,15 @@ public:
     bool AppendSpan(const Sample& start, const Sample& end, int depth) const
     {
         Sample probes[ProbeCount];
-        double deviation = 0;
+        bool flat = true;
         for (int i = 0; i < ProbeCount; ++i)
         {
             probes[i].parameter = start.parameter + ProbeFractions[i] * (end.parameter - start.parameter);
             if (!Evaluate(probes[i]))
                 return false;
-            deviation = std::max(deviation, DistanceToChord(probes[i].point, start.point, end.point));
+            flat = flat && FollowsChord(probes[i].point, start.point, end.point);
         }
-        if (deviation <= _Sag || depth == MaxDepth)
+        if (flat || depth == MaxDepth)
         {
             _Points.push_back(end.point);
             return true;
@@ -61,6 +65,12 @@ public:
     }
 
 private:
+    bool FollowsChord(Vec2 point, Vec2 start, Vec2 end) const
+    {
+        const double reach = std::min(Distance(point, start), Distance(point, end));
+        return DistanceToChord(point, start, end) <= std::min(_Sag, MaxBend * reach);
+    }
+
     QVDCurve2D& _Curve;
     double _Sag;
     std::vector<Vec2>& _Points;
