@@ -5,6 +5,7 @@
 #include "panel/ValueGroup.h"
 
 #include <ZUKParmDictionary.h>
+#include <ZUKSktAssistantPolygon.h>
 #include <ZUKSktValueFrmTlbVisu.h>
 
 using namespace plexor;
@@ -49,6 +50,21 @@ class ZUKSktRealExtIFrmVisu : public ParameterEditor
 
 public:
     ZUKSktRealExtIFrmVisu() : ParameterEditor(ZUKParmDictionary::RealType()) {}
+};
+
+class ZUKSktPolygonNbSidesExtIFrmVisu : public ParameterEditor
+{
+    ZUK_DATA_EXTENSION(ZUKSktPolygonNbSidesExtIFrmVisu, ZUKSktValueFrmTlbVisu, "ZUKSktNbSidesPolygonParam");
+
+public:
+    ZUKSktPolygonNbSidesExtIFrmVisu() : ParameterEditor(ZUKParmDictionary::IntegerType()) {}
+
+    double GetParamValue() override
+    {
+        constexpr int usualSides = 6;
+        const int wanted = ZUKSktAssistantPolygon::_DefaultNbSides;
+        return GetValueOr(wanted >= ZUKSktAssistantPolygon::MinNbSides ? wanted : usualSides);
+    }
 };
 
 /// A diameter and a length drawn from its middle are held as their half, and shown whole.
@@ -121,5 +137,7 @@ ZUK_IMPLEMENTS(ZUKSktAngleExtIFrmVisu, ZUKIWexDialogForAgent);
 ZUK_IMPLEMENTS(ZUKSktAngleExtIFrmVisu, ZUKISktFrmTlbDecoder);
 ZUK_IMPLEMENTS(ZUKSktRealExtIFrmVisu, ZUKIWexDialogForAgent);
 ZUK_IMPLEMENTS(ZUKSktRealExtIFrmVisu, ZUKISktFrmTlbDecoder);
+ZUK_IMPLEMENTS(ZUKSktPolygonNbSidesExtIFrmVisu, ZUKIWexDialogForAgent);
+ZUK_IMPLEMENTS(ZUKSktPolygonNbSidesExtIFrmVisu, ZUKISktFrmTlbDecoder);
 ZUK_IMPLEMENTS(ZUKSktLenRadExtIFrmVisu, ZUKIWexDialogForAgent);
 ZUK_IMPLEMENTS(ZUKSktLenRadExtIFrmVisu, ZUKISktFrmTlbDecoder);
