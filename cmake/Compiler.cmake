@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/lib")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wformat=2 -Wnon-virtual-dtor -fno-semantic-interposition)
+# The optimiser's guesses about std::optional are nearly always wrong.
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-maybe-uninitialized>)
 # Several rules compare coordinates exactly, so the same expression must always round the same way.
 add_compile_options(-ffp-contract=off)
 

@@ -72,7 +72,7 @@ struct Picture
 };
 
 /// A window of 400 x 300 mm, with an interactive set of its own.
-class Grid : public testing::Test
+class Grid : public testing::Test, public WorkbenchWatch
 {
 protected:
     Grid() { _ISO->AddViewer(_Viewer); }
@@ -100,7 +100,6 @@ protected:
         return Picture(render);
     }
 
-    LeakCheck _Leaks;
     ZUKHandle<ZUK3DViewer> _Viewer = ZUKNew<ZUK3DViewer>(ZUKSupport(1600, 1200, 4));
     ZUKHandle<ZUKISO> _ISO = ZUKNew<ZUKISO>();
 };
@@ -271,7 +270,8 @@ TEST_F(Grid, AnyViewOfAnySpacingEndsAndAUsableOneCoversAFaceOnView)
         if (tilt == 0 && grid->IsAdaptative() && unit < 6 && graduation < 3)
         {
             const Vec2 reach(width / 2, width * 3 / 8);
-            ASSERT_TRUE(picture.Covers(centre - reach, centre + reach)) << index;
+            ASSERT_TRUE(picture.Covers(centre - reach, centre + reach))
+                << index << ": unit " << units[unit] << ", width " << width;
         }
         grid->Hide();
     }

@@ -119,7 +119,8 @@ TEST_P(RandomConics, IntersectionsLieOnBothCurvesAndNoneIsMissed)
         const Line2 line = LineAcross(conic);
         int nb = -1;
         double out[4] = {};
-        ASSERT_EQ(conic.intersect(line, nb, out), nb > 0 ? S_OK : S_FALSE) << index;
+        const HRESULT result = conic.intersect(line, nb, out);
+        ASSERT_EQ(result, nb > 0 ? S_OK : S_FALSE) << index;
 
         for (int hit = 0; hit < nb; ++hit)
         {

@@ -24,9 +24,13 @@ bool IsUsableStep(double step)
 
 bool IsSeenEdgeOn(const ZUK3DViewpoint& viewpoint, const ZUKMathPlane& plane)
 {
-    const bool perspective = viewpoint.GetProjectionType() == ZUKProjectionType::Perspective;
-    const Vec3 sight = perspective ? plane.GetOrigin() - viewpoint.GetOrigin() : viewpoint.GetSightDirection();
-    return std::abs(Dot(ZUKMathDirection(sight), plane.GetNormal())) < Flat;
+    if (viewpoint.GetProjectionType() != ZUKProjectionType::Perspective)
+        return std::abs(Dot(viewpoint.GetSightDirection(), plane.GetNormal())) < Flat;
+
+    // The eye lies in the plane. An origin far outside the view is no measure of that: seen from a close-up it always
+    // lies near the horizon.
+    const Vec3 toOrigin = plane.GetOrigin() - viewpoint.GetOrigin();
+    return std::abs(Dot(toOrigin, plane.GetNormal())) <= Flat * std::min(Norm(toOrigin), viewpoint.GetCamera().focus);
 }
 
 /// The first line is never after the visible minimum, nor the last one more than a step before the maximum.
