@@ -16,7 +16,7 @@ public:
     /// click when that leaves the grip point no freedom, and else only previews it. `S_FALSE` when the candidate
     /// does not combine with the lock, or the shape refuses the position.
     static HRESULT ValuateFromDOF(ZUKSketchingAssistant& agent, ZUKSktConstraint& candidate, unsigned long param);
-    /// The same, but a locked value parameter that stands in the way is set free. Never `S_FALSE`.
+    /// The same, but a lock that stands in the way is dropped, be it a typed value. Never `S_FALSE`.
     static HRESULT ValuateFromDOF2(ZUKSketchingAssistant& agent, ZUKSktConstraint& candidate, unsigned long param);
 
     /// The modifiers of the current grip point and, when it gives a direction, its root point and its reference

@@ -134,18 +134,20 @@ bool FixesTheOnlyParameter(ZUKSketchingAssistant& agent, bool fromParameter, ZUK
     return parameters.GetSingle() && IsConstantOnLocus(*parameters.GetSingle(), *direction);
 }
 
-/// Puts a locked value parameter back under the pointer's control. False when the lock is something else.
-bool ReleaseLockedParameter(ZUKSketchingAssistantModel& model, const ZUKSktConstraint& except)
+/// Drops the lock; a value parameter goes back under the pointer's control. False when there is none but `except`.
+bool DropLock(ZUKSketchingAssistantModel& model, const ZUKSktConstraint& except)
 {
     ZUKHandle<ZUKSktConstraint> lock;
-    model.GetLockedCst(*lock.Out());
-    const auto parameter = ZUKQuery<ZUKISktParameter>(lock);
-    if (!parameter || except.IsEqual(lock))
+    if (model.GetLockedCst(*lock.Out()) != S_OK || except.IsEqual(lock))
         return false;
 
-    double value = 0;
-    parameter->GetValue(&value, nullptr);
-    parameter->Assign(value, Status::Computed);
+    if (const auto parameter = ZUKQuery<ZUKISktParameter>(lock))
+    {
+        double value = 0;
+        parameter->GetValue(&value, nullptr);
+        parameter->Assign(value, Status::Computed);
+    }
+    model.ClearCstArray();
     return true;
 }
 
@@ -200,11 +202,8 @@ HRESULT ZUKSktAssistantToolbox::ValuateFromDOF2(ZUKSketchingAssistant& agent, ZU
 
     ZUKSketchingAssistantModel& model = agent.GetModel();
     model.InitCstArray();
-    if (ReleaseLockedParameter(model, candidate))
-    {
-        model.ClearCstArray();
+    if (DropLock(model, candidate))
         result = ValuateFromDOF(agent, candidate, param);
-    }
     return FAILED(result) ? result : S_OK;
 }
 

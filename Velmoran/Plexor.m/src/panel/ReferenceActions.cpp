@@ -29,6 +29,14 @@ HRESULT MeasureFrom(ZUKSktAngleParam& angle, Vec2 direction, IUnknown* line)
     return angle.SetRefOriginAndVector(nullptr, direction.data()) == S_OK ? angle.SetRefLine(line) : E_FAIL;
 }
 
+/// Whether the current grip point's direction is known to be measured from the horizontal.
+bool LacksReference(ZUKSketchingAssistant& agent)
+{
+    ZUKHandle<QVDLine2D> reference;
+    return ZUKSktAssistantToolbox::GetCurrentGPModifiers(agent, nullptr, nullptr, reference.Out()) == S_OK &&
+           !reference;
+}
+
 } // namespace
 
 HRESULT ZUKSktSetAngleRefAction::AddItemTo(ZUKDialog& menu)
@@ -56,13 +64,13 @@ HRESULT ZUKSktResetAngleRefAction::Execute()
 HRESULT ZUKSktSetDirGPRefAction::AddItemTo(ZUKDialog& menu)
 {
     int modifiers = 0;
-    ZUKHandle<QVDLine2D> reference;
-    const HRESULT result = ZUKSktAssistantToolbox::GetCurrentGPModifiers(_Agent, &modifiers, nullptr, reference.Out());
+    const HRESULT result = ZUKSktAssistantToolbox::GetCurrentGPModifiers(_Agent, &modifiers, nullptr, nullptr);
     if (result != S_OK || (modifiers & ZUKISktGripPointModifier::DirectionReference) == 0)
         return result;
     if (const auto shape = ZUKAsk<ZUKISktSmartGeomGPModifier>(&ZUKSketchingAssistant::GetCurrentElem, _Agent); !shape)
         return shape.result;
-    return _Line ? AppendItem(menu, "SetGPAngleRef", true) : AppendItem(menu, "ResetGPAngleRef", reference != nullptr);
+    return _Line ? AppendItem(menu, "SetGPAngleRef", true)
+                 : AppendItem(menu, "ResetGPAngleRef", !LacksReference(_Agent));
 }
 
 HRESULT ZUKSktSetDirGPRefAction::Execute()
