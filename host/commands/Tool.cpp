@@ -6,6 +6,7 @@
 #include <ZUKSktAssistantHyperbolaFocus.h>
 #include <ZUKSktAssistantLine.h>
 #include <ZUKSktAssistantParabolaFocus.h>
+#include <ZUKSktAssistantPolygon.h>
 
 namespace plexor
 {
@@ -40,6 +41,14 @@ template <class Shape>
 ZUKBaseUnknown_var MakeArc(const ToolOptions& options)
 {
     return ZUKNew<Shape>(true, options.radialType);
+}
+
+template <ZUKSktAssistantPolygon::Method Method>
+ZUKBaseUnknown_var MakePolygon(const ToolOptions&)
+{
+    const auto polygon = ZUKNew<ZUKSktAssistantPolygon>();
+    polygon->SetMethodOfPolygonCreation(Method);
+    return polygon;
 }
 
 ZUKBaseUnknown_var MakeTangentArc(const ToolOptions& options)
@@ -88,6 +97,9 @@ std::span<const Tool> GetTools()
         {"hyperbola", MakeShape<ZUKSktAssistantHyperbolaFocus>,
                       {{1, None, NewPoint}, {2, None, NewPoint}, {3}, {4}, {5}}, Bounded},
         {"parabola",  MakeShape<ZUKSktAssistantParabolaFocus>,  {{1, None, NewPoint}, {2}, {3}, {4}}, Bounded},
+
+        {"polygon",      MakePolygon<ZUKSktAssistantPolygon::ByVertex>,     {{1}, {2}, {3}}},
+        {"polygon-side", MakePolygon<ZUKSktAssistantPolygon::BySideMiddle>, {{1}, {2}, {3}}},
     };
     // clang-format on
     return tools;

@@ -4,6 +4,7 @@
 #include <ZUKGraphicAttributeSet.h>
 #include <ZUKGraphicOwner.h>
 #include <ZUKMathVector.h>
+#include <ZUKString.h>
 
 #include <vector>
 
@@ -49,6 +50,40 @@ private:
 };
 
 using ZUK2DPolylineGP = ZUK2DLineGP;
+
+/// The closed outline through its points.
+class ZUK_EXPORT ZUK2DPolygonGP : public ZUKGraphicPrimitive
+{
+    ZUK_CLASS(ZUK2DPolygonGP, ZUKGraphicPrimitive);
+
+public:
+    explicit ZUK2DPolygonGP(std::vector<ZUKMathPoint2Df> points) : _Points(std::move(points)) {}
+
+    void Draw(ZUKRender& render) override;
+
+private:
+    std::vector<ZUKMathPoint2Df> _Points;
+};
+
+/// A text at a model point that keeps its size on screen.
+class ZUK_EXPORT ZUK2DAnnotationTextGP : public ZUKGraphicPrimitive
+{
+    ZUK_CLASS(ZUK2DAnnotationTextGP, ZUKGraphicPrimitive);
+
+public:
+    ZUK2DAnnotationTextGP(const ZUKMathPoint2Df& point, ZUKUnicodeString text, ZUKAnchorPoint anchor, float size)
+        : _Point(point), _Text(std::move(text)), _Anchor(anchor), _Size(size)
+    {
+    }
+
+    void Draw(ZUKRender& render) override;
+
+private:
+    ZUKMathPoint2Df _Point;
+    ZUKUnicodeString _Text;
+    ZUKAnchorPoint _Anchor;
+    float _Size;
+};
 
 /// An open line through its points.
 class ZUK_EXPORT ZUK3DLineGP : public ZUKGraphicPrimitive

@@ -21,6 +21,16 @@ void ZUK2DLineGP::Draw(ZUKRender& render)
     render.Draw2DPolyline(_Points);
 }
 
+void ZUK2DPolygonGP::Draw(ZUKRender& render)
+{
+    render.Draw2DPolygon(_Points, ZUKRender::Fill::Outline);
+}
+
+void ZUK2DAnnotationTextGP::Draw(ZUKRender& render)
+{
+    render.Draw2DText(_Point, _Text, _Anchor, _Size);
+}
+
 void ZUK3DLineGP::Draw(ZUKRender& render)
 {
     render.Draw3DPolyline(_Points);
