@@ -2,6 +2,7 @@
 
 #include "Assertions.h"
 #include "SketchConstraints.h"
+#include "constraints/Candidates.h"
 #include "constraints/queries/ElementGeometry.h"
 #include "geometry/CurveEvaluation.h"
 
@@ -154,10 +155,13 @@ HRESULT SetLimitPoint(const ZUKSktConstraint& cst, IUnknown& curve, IUnknown& po
     if (!ends)
         return ends.result;
 
-    // The candidate lies at the pointer, which is elsewhere when the point is the mirror end of a symmetric line.
+    // The candidate lies at the pointer, which is elsewhere when the point is the mirror end of a symmetric line: even
+    // at the curve's other end, so the shape is asked where its point is.
     const auto isAtEnd = [&](Vec2 position) { return Coincide(position, ends->NearerTo(position)); };
     Vec2 position = cst.GetPosition();
-    if (const auto own = ReadPoint(&point); own && !isAtEnd(position))
+    const auto own = ReadPoint(&point);
+    const auto drawn = ReadPoint(ElementsOf(cst).access);
+    if (own && (!isAtEnd(position) || (drawn && Coincide(*drawn, *own))))
         position = *own;
     if (!isAtEnd(position))
     {
