@@ -2,6 +2,7 @@
 
 #include <ZUKSktAssistant3PtsCircle.h>
 #include <ZUKSktAssistantCircle.h>
+#include <ZUKSktAssistantConic.h>
 #include <ZUKSktAssistantEllipseCtrRds.h>
 #include <ZUKSktAssistantHyperbolaFocus.h>
 #include <ZUKSktAssistantLine.h>
@@ -100,6 +101,12 @@ std::span<const Tool> GetTools()
 
         {"polygon",      MakePolygon<ZUKSktAssistantPolygon::ByVertex>,     {{1}, {2}, {3}}},
         {"polygon-side", MakePolygon<ZUKSktAssistantPolygon::BySideMiddle>, {{1}, {2}, {3}}},
+
+        {"conic-tangents",      MakeShape<ZUKSktAssistantConic>, {{1}, {6}, {2}, {7}, {9}}, Bounded},
+        {"conic-corner",        MakeShape<ZUKSktAssistantConic>, {{1}, {2}, {8}, {9}}, Bounded},
+        {"conic-start-tangent", MakeShape<ZUKSktAssistantConic>, {{1}, {6}, {2}, {3}, {4}}, Bounded},
+        {"conic-end-tangent",   MakeShape<ZUKSktAssistantConic>, {{1}, {2}, {7}, {3}, {4}}, Bounded},
+        {"conic-5",             MakeShape<ZUKSktAssistantConic>, {{1}, {2}, {3}, {4}, {5}}, Bounded},
     };
     // clang-format on
     return tools;
