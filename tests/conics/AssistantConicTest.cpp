@@ -1,3 +1,4 @@
+#include "display/Drawing.h"
 #include "shapes/ShapeFixture.h"
 
 #include <ZUKISktModelAccess.h>
@@ -137,6 +138,21 @@ TEST_F(AssistantConicTest, TheExcentricityIsFreeOnlyAtItsGripPointAndReplacesItW
     param->Assign(4, Status::Typed);
     conic.GetConicData(conditions);
     EXPECT_TRUE(!conditions.p3 && conditions.excentricity == 4);
+}
+
+TEST_F(AssistantConicTest, ThePreviewShowsTheTangentTriangleAndStaysWhileThePointerIsRefused)
+{
+    Play("draw conic-corner\n click 10 10\n click 90 10\n click 50 70");
+    for (const char* move : {"move 50 50", "move 95 40"})
+    {
+        Play(move);
+        const Drawing drawing(*this);
+        EXPECT_TRUE(drawing.FindMarker({50, 70})) << move;
+        EXPECT_TRUE(drawing.FindLine({10, 10}, {50, 70})) << move;
+        const Figure* arc = drawing.FindLine({10, 10}, {90, 10});
+        ASSERT_TRUE(arc) << move;
+        EXPECT_EQ(arc->points.size(), 50U);
+    }
 }
 
 TEST_F(AssistantConicTest, MissingDataAreErrors)
