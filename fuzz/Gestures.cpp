@@ -25,19 +25,22 @@ public:
                                 &Hand::AddElement, &Hand::AddElement, &Hand::Type,  &Hand::Type,  &Hand::UseMenu,
                                 &Hand::UseMenu,    &Hand::Drag,       &Hand::Set,   &Hand::Other};
         while (_Bytes.remaining_bytes() > 0)
-            (this->*_Bytes.PickValueInArray(acts))();
+            (this->*acts[Below(std::size(acts))])();
     }
 
 private:
     std::size_t Below(std::size_t count) { return _Bytes.ConsumeIntegralInRange<std::size_t>(0, count - 1); }
-    const char* AnyOf(std::initializer_list<const char*> words) { return _Bytes.PickValueInArray(words); }
+    template <class T>
+    T AnyOf(std::initializer_list<T> choices)
+    {
+        return std::data(choices)[Below(choices.size())];
+    }
 
     double Extreme()
     {
         const double sign = Below(4) == 0 ? -1 : 1;
-        return sign *
-               _Bytes.PickValueInArray({0.0,  1e-300, 1e-9,  1e-4,  1e-3,  1.1e-3, 0.5, 1.0, 2.0, 3.0,  24.0, 45.0,
-                                        90.0, 180.0,  270.0, 360.0, 720.0, 1e5,    1e6, 1e7, 3e9, 1e30, 1e300});
+        return sign * AnyOf({0.0,  1e-300, 1e-9,  1e-4,  1e-3,  1.1e-3, 0.5, 1.0, 2.0, 3.0,  24.0, 45.0,
+                             90.0, 180.0,  270.0, 360.0, 720.0, 1e5,    1e6, 1e7, 3e9, 1e30, 1e300});
     }
 
     /// Mostly a node of a coarse lattice, or just beside one.
@@ -47,7 +50,7 @@ private:
         if (kind == 15)
             return Extreme();
         const double node = 10.0 * (static_cast<double>(Below(13)) - 6);
-        return kind < 6 ? node : node + _Bytes.PickValueInArray({1e-7, 5e-4, -1e-3, 0.01, 0.4, -0.7, 1.9, 3.3, -4.1});
+        return kind < 6 ? node : node + AnyOf({1e-7, 5e-4, -1e-3, 0.01, 0.4, -0.7, 1.9, 3.3, -4.1});
     }
 
     static std::string Word(double number) { return ZUKFormat(" %.17g", number); }

@@ -12,6 +12,8 @@ namespace
 
 constexpr const char* MenuCatalog = "ZUKSktActionPushItem";
 
+} // namespace
+
 /// An item that carries its action.
 class ZUKSktActionPushItem : public ZUKDlgPushItem
 {
@@ -39,8 +41,6 @@ protected:
 private:
     ZUKHandle<ZUKSktAssistantAction> _Action;
 };
-
-} // namespace
 
 HRESULT ZUKSktAssistantAction::BuildMenuItem(ZUKDialog* menu)
 {
