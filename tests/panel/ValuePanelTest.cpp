@@ -55,7 +55,8 @@ using ValuePanel = PanelFixture;
 
 TEST_F(ValuePanel, EveryWidgetOfEveryToolHasItsTexts)
 {
-    for (const char* tool : {"line", "circle", "circle diameter", "arc", "circle-3", "point"})
+    for (const char* tool : {"line", "circle", "circle diameter", "arc", "circle-3", "ellipse", "hyperbola", "polygon",
+                             "conic-tangents", "point"})
     {
         Play(std::string("draw ") + tool);
         ASSERT_FALSE(Palette().GetShown<ZUKDialog>().empty()) << tool;
@@ -109,7 +110,7 @@ TEST_F(ValuePanel, CoordinatesOutOfRangeAreRefused)
 TEST_F(ValuePanel, ValuesOutOfRangeAreRefusedAndTheCommandGoesOn)
 {
     const std::vector<double> badLengths = {0, -0.005, 1e300, Infinity, NotANumber};
-    const std::vector<double> badAngles = {1e300, -Infinity, NotANumber};
+    const std::vector<double> outOfAnyRange = {1e300, -Infinity, NotANumber};
     const struct
     {
         const char* start;
@@ -118,12 +119,16 @@ TEST_F(ValuePanel, ValuesOutOfRangeAreRefusedAndTheCommandGoesOn)
     } cases[] = {
         {"draw line", "Length_Value", badLengths},
         {"draw line\n click 10 10", "Length_Value", badLengths},
-        {"draw line\n click 10 10", "Angle_Value", badAngles},
+        {"draw line\n click 10 10", "Angle_Value", outOfAnyRange},
         {"draw circle\n click 10 10", "Radius_Value", badLengths},
         {"draw circle diameter\n click 10 10", "Diameter_Value", badLengths},
-        {"draw arc\n click 10 10", "StartAngle_Value", badAngles},
-        {"draw arc\n click 10 10", "SectorAngle_Value", badAngles},
+        {"draw arc\n click 10 10", "StartAngle_Value", outOfAnyRange},
+        {"draw arc\n click 10 10", "SectorAngle_Value", outOfAnyRange},
         {"draw circle-3\n click 10 10\n click 60 20", "Radius_Value", badLengths},
+        {"draw ellipse\n click 10 10", "MajorRadius_Value", badLengths},
+        {"draw hyperbola\n click 10 10\n click 90 20", "Excentricity_Value", badLengths},
+        {"draw polygon\n click 10 10\n click 60 20", "NbSides_Value", outOfAnyRange},
+        {"draw conic-tangents\n click 10 10", "AngleEditor", outOfAnyRange},
     };
     for (const auto& [start, field, values] : cases)
     {
@@ -139,6 +144,17 @@ TEST_F(ValuePanel, ValuesOutOfRangeAreRefusedAndTheCommandGoesOn)
         }
     }
     EXPECT_EQ(Finish(), "");
+}
+
+TEST_F(ValuePanel, ARefusedNumberOfSidesGivesWayToThePreviousOne)
+{
+    Play("draw polygon\n click 10 10\n click 60 10\n move 27 57");
+    for (const char* sides : {"30", "2", "-4"})
+    {
+        EXPECT_THAT(Play(std::string("type NbSides_Value ") + sides), HasSubstr("warning"));
+        Palette().Refresh(*GetActiveAssistant());
+        EXPECT_EQ(Field("NbSides_Value").GetText(), "5") << sides;
+    }
 }
 
 TEST_F(ValuePanel, TextThatIsNoFiniteNumberSendsNothing)
