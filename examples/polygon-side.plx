@@ -8,4 +8,5 @@ click 74 50.3   #= at 75 50
 move 60 30
 snapshot polygon-side
 type NbSides_Value 8
+click 60 30
 #= point * 75 60.355
