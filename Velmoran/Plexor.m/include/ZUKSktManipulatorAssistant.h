@@ -54,7 +54,7 @@ public:
 private:
     void Initialize(ZUKBaseUnknown* sketch);
     bool IsWorthCreating(ZUKSktConstraint& candidate);
-    void DispatchAndRemoveNotif(ZUKHandle<ZUKNotification> notification);
+    void DispatchAndRemoveNotif(const ZUKHandle<ZUKNotification>& notification);
 
     ZUKHandle<ZUKSketchingAssistant> _Agent;
     ZUKHandle<ZUKSktManipulate> _Manipulate;

@@ -159,7 +159,7 @@ void ZUKSketchingAssistantEngine::ValuateParamModifiers()
         FreezeAccessParameters(*_CurrentCst);
 }
 
-void ZUKSketchingAssistantEngine::Notify(ZUKHandle<ZUKNotification> notification)
+void ZUKSketchingAssistantEngine::Notify(const ZUKHandle<ZUKNotification>& notification)
 {
     ZUKCleaner::DeleteOnTransactionEnd(notification);
     _Assistant->GetCallbackManager()->DispatchCallbacks(notification, _Assistant);

@@ -54,7 +54,7 @@ private:
     void ForgetValuation();
     HRESULT ResetValuation();
     void ValuateParamModifiers();
-    void Notify(ZUKHandle<ZUKNotification> notification);
+    void Notify(const ZUKHandle<ZUKNotification>& notification);
 
     ZUKSketchingAssistant* const _Assistant;
     ZUKHandle<ZUKISketchingElement> _CurrentElem;

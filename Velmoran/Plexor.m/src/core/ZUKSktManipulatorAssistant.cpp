@@ -216,7 +216,7 @@ HRESULT ZUKSktManipulatorAssistant::EndAssistant()
     return S_OK;
 }
 
-void ZUKSktManipulatorAssistant::DispatchAndRemoveNotif(ZUKHandle<ZUKNotification> notification)
+void ZUKSktManipulatorAssistant::DispatchAndRemoveNotif(const ZUKHandle<ZUKNotification>& notification)
 {
     _Agent->GetCallbackManager()->DispatchCallbacks(notification, _Agent);
 }
