@@ -20,6 +20,8 @@ constexpr ZUKColor White{255, 255, 255};
 class AssistantDisplayTest : public WorkbenchTest
 {
 protected:
+    AssistantDisplayTest() { Play("set show-grid off"); }
+
     Drawing After(const std::string& script)
     {
         Play(script);
@@ -112,7 +114,8 @@ TEST_F(AssistantDisplayTest, ALineShowsWhereItTouchesACircleOrAnEllipse)
 {
     Play("set detect-internal off\n set detect-alignment off\n circle C 50 30 10\n ellipse E -50 30 20 10 0");
     EXPECT_TRUE(After("draw line\n click 20 40 free\n move 80 40.3").HasStrokes({50, 40}, {1, 0}));
-    EXPECT_TRUE(After("draw line\n click -90 20 free\n move -15 20.3").HasStrokes({-50, 20}, {1, 0}));
+    EXPECT_TRUE(After("draw line\n click -90 20 free\n menu -50 20.3\n choose Tangent\n move -15 20.3")
+                    .HasStrokes({-50, 20}, {1, 0}));
 }
 
 TEST_F(AssistantDisplayTest, APendingCircleIsNotTakenForALine)
@@ -192,7 +195,7 @@ TEST_F(AssistantDisplayTest, WithoutSettingsNothingIsBuiltAndNoDecoderIsAddedTwi
 std::vector<Vec2> PictureOn(const ZUKMathPlane& plane, const ZUKMathTransformation& placement)
 {
     Workbench bench(plane, placement);
-    bench.Play("line A 10 40 50 60\n draw line\n click 20 10\n move 40.2 54.6");
+    bench.Play("set show-grid off\n line A 10 40 50 60\n draw line\n click 20 10\n move 40.2 54.6");
     std::vector<Vec2> points;
     for (const Figure& figure : Drawing(bench).figures)
     {
@@ -210,6 +213,15 @@ TEST(PictureTest, ASketchOnAnyPlaneLooksLikeOneOnXY)
     ASSERT_EQ(placed.size(), flat.size());
     for (std::size_t i = 0; i < flat.size(); ++i)
         EXPECT_TRUE(IsNear(placed[i], flat[i], 1e-4 + 1e-6 * Norm(flat[i]))) << i;
+}
+
+TEST(PictureTest, TheGridIsShownUnlessTurnedOff)
+{
+    Workbench bench;
+    bench.Play("set grid 20 2");
+    EXPECT_EQ(Drawing(bench).GetTexts(), Texts{"Grid size: 20mm x 20mm"});
+    bench.Play("set show-grid off");
+    EXPECT_EQ(Drawing(bench).GetTexts(), Texts{});
 }
 
 TEST(PictureTest, ASnapshotIsAnSvgFileInTheOutputFolder)

@@ -10,5 +10,5 @@ draw arc
 click 50 100 free
 click 30 130.4    #= at 30 130 on-curve:A
 move 45 136 free
-click 70.2 130.3  #= at 70 130
-#= constraints on on on
+click 70.2 130.3  #= at 70 130 parameter on-curve:A
+#= constraints on on on on
