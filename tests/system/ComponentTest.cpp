@@ -158,6 +158,17 @@ TEST(Component, KindsAndPreconditions)
     EXPECT_TRUE(ZUKQuery<IOptional>(thing));
 }
 
+TEST(Component, AMetaobjectTellsItsKindBaseAndExtendedTypes)
+{
+    const ZUKMetaClass& meta = BirdName::MetaObject();
+    EXPECT_EQ(meta.GetTypeOfClass(), ENUMTypeOfClass::CodeExtension);
+    EXPECT_EQ(meta.GetBaseClass(), &ZUKBaseUnknown::MetaObject());
+    EXPECT_STREQ(meta.GetExtendedTypes().back(), "SpecialThing");
+    EXPECT_STREQ(meta.GetFWname(), "Velmoran");
+    EXPECT_TRUE(Thing::MetaObject().GetExtendedTypes().empty());
+    EXPECT_EQ(Thing::CreateItself(), nullptr);
+}
+
 TEST(Component, DelayedDestructionHappensOnceWhenTheTransactionEnds)
 {
     const LeakCheck leaks;

@@ -248,7 +248,6 @@ void Sketch::Notify(void (SketchListener::*event)(SketchElement&), SketchElement
     if (geometry && geometry->IsTransient())
         return;
 
-    ++_Revision;
     for (SketchListener* listener : _Listeners)
         (listener->*event)(element);
 }

@@ -92,9 +92,6 @@ public:
     const std::vector<ZUKHandle<SketchGeometry>>& GetGeometries() const { return _Geometries; }
     const std::vector<ZUKHandle<SketchConstraint>>& GetConstraints() const { return _Constraints; }
 
-    /// Changes whenever an element is created, modified or removed.
-    std::uint64_t GetRevision() const { return _Revision; }
-
     /// A listener is not held: remove it before it dies.
     void AddListener(SketchListener& listener);
     void RemoveListener(SketchListener& listener);
@@ -162,7 +159,6 @@ private:
     SketchLine* _HAxis = nullptr;
     SketchLine* _VAxis = nullptr;
     std::uint64_t _LastSerial = 0;
-    std::uint64_t _Revision = 0;
     ZUK2DEltType _CreationEltType = ZUK2DEltType::Geometry;
     bool _Restricted = false;
 };

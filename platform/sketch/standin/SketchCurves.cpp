@@ -19,13 +19,6 @@ HRESULT SketchLine::GetLineData(double origin[2], double direction[2])
     return S_OK;
 }
 
-HRESULT SketchLine::SetLineData(const double origin[2], const double direction[2])
-{
-    if (!origin || !direction)
-        return E_INVALIDARG;
-    return ChangeSupport(LineSupport{Vec2(origin), Normalized(Vec2(direction))});
-}
-
 HRESULT SketchCircle::GetCircleData(double centre[2], double* radius)
 {
     const auto& circle = GetCurve().As<CircleSupport>();

@@ -21,7 +21,6 @@ public:
     explicit SketchLine(Curve curve) : SketchCurve(GeometryKind::Line, std::move(curve)) {}
 
     HRESULT GetLineData(double origin[2], double direction[2]) override;
-    HRESULT SetLineData(const double origin[2], const double direction[2]) override;
 };
 
 /// A whole circle or an arc: see `Curve::IsClosed`.

@@ -48,9 +48,6 @@ public:
     {
     }
 
-    constexpr std::uint32_t GetStyleWord() const { return _Style; }
-    constexpr std::uint32_t GetColorWord() const { return _Color; }
-
     constexpr bool IsShown() const { return (_Style & NotDrawnBit) == 0; }
     constexpr void SetShown(bool shown) { SetField(NotDrawnBit, shown ? 0 : NotDrawnBit); }
 
@@ -90,7 +87,6 @@ public:
     /// False while the colour word is ignored in favour of the foreground colour of the view.
     constexpr bool HasOwnColor() const { return (_Style & ColorSourceBits) == ColorSourceBits; }
     constexpr ZUKColor GetColor() const { return {Channel(24), Channel(16), Channel(8)}; }
-    constexpr int GetAlpha() const { return Channel(0); }
 
     /// Also makes the set use its colour word.
     constexpr void SetColorRGBA(const ZUKColor& color, int alpha = 255)

@@ -5,7 +5,7 @@
 #include <vector>
 
 /// Names an object by the chain of components that leads to it, from a root (index 0) to the leaf. It holds a
-/// reference on each, and one cursor for walking the chain. No operation that answers a plain pointer adds a reference.
+/// reference on each. No operation that answers a plain pointer adds a reference.
 class ZUK_EXPORT ZUKPathElement : public virtual ZUKBaseUnknown
 {
     ZUK_CLASS(ZUKPathElement, ZUKBaseUnknown);
@@ -27,7 +27,6 @@ public:
     /// Makes the element's component the new leaf. Null is ignored.
     void AddChildElement(IUnknown* element);
     void RemoveElement(const IUnknown* element);
-    void Reverse();
 
     /// The element nearest the leaf that answers the interface, or null.
     ZUKBaseUnknown* FindElement(const IID& iid) const;
@@ -40,20 +39,9 @@ public:
         return ZUKQuery<I>(FindElement(I::ClassId()));
     }
 
-    /// The next `NextChildElement` is then the root.
-    void InitToTopElement() const { _Cursor = -1; }
-    /// The next `NextFatherElement` is then the leaf.
-    void InitToLeafElement() const { _Cursor = GetSize(); }
-    /// Each step answers null once it has left the path.
-    ZUKBaseUnknown* NextChildElement() const { return (*this)[_Cursor < GetSize() ? ++_Cursor : _Cursor]; }
-    ZUKBaseUnknown* NextFatherElement() const { return (*this)[_Cursor >= 0 ? --_Cursor : _Cursor]; }
-    /// Goes on towards the root.
-    ZUKBaseUnknown* NextRightElement() const { return NextFatherElement(); }
-
     /// The same components in the same order.
     bool operator==(const ZUKPathElement& other) const { return _Elements == other._Elements; }
 
 private:
     std::vector<ZUKBaseUnknown_var> _Elements;
-    mutable int _Cursor = -1;
 };

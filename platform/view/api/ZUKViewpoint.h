@@ -107,7 +107,6 @@ public:
     const ZUKMathVector& GetSightDirection() const { return _Camera.sight; }
     const ZUKMathVector& GetUpDirection() const { return _Camera.up; }
     ZUKMathVector GetRightDirection() const { return Cross(_Camera.sight, _Camera.up); }
-    double GetNearPlane() const { return _Camera.nearPlane; }
 
     /// The model length that one pixel covers at the depth of that point.
     double GetPixelSize(const ZUKMathPoint& point, const ZUKSupport& support) const;

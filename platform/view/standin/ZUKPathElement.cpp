@@ -15,11 +15,6 @@ void ZUKPathElement::RemoveElement(const IUnknown* element)
     std::erase(_Elements, component);
 }
 
-void ZUKPathElement::Reverse()
-{
-    std::reverse(_Elements.begin(), _Elements.end());
-}
-
 ZUKBaseUnknown* ZUKPathElement::FindElement(const IID& iid) const
 {
     for (auto element = _Elements.rbegin(); element != _Elements.rend(); ++element)

@@ -167,7 +167,6 @@ int ZUKSktEditorToolbox::RemoveDocumentFromPath(ZUKPathElement& path)
     const bool hasDocument = ZUKSysDynamicCast<ZUKDocument>(path[0]) != nullptr;
     if (hasDocument)
         path.RemoveElement(path[0]);
-    path.InitToTopElement();
     return hasDocument ? 1 : 0;
 }
 
