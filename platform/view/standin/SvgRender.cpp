@@ -15,6 +15,9 @@ namespace
 constexpr double Margin = 200;
 /// The height of the digits, as a share of the font's.
 constexpr double DigitHeight = 0.73;
+/// What is left of a colour that recedes. A text must stay readable.
+constexpr double DimFigure = 0.16;
+constexpr double DimText = 0.55;
 
 ZUKColor ToColor(const Vec3f& color)
 {
@@ -28,9 +31,10 @@ ZUKColor Contrast(const ZUKColor& color)
     return dark ? ZUKColor{255, 255, 255} : ZUKColor{0, 0, 0};
 }
 
-ZUKColor Fade(const ZUKColor& color, const ZUKColor& background)
+/// Keeps that share of the colour.
+ZUKColor Fade(const ZUKColor& color, const ZUKColor& background, double share)
 {
-    const auto mix = [](int own, int behind) { return (own + 4 * behind) / 5; };
+    const auto mix = [share](int own, int behind) { return static_cast<int>(std::lerp(behind, own, share)); };
     return {mix(color.red, background.red), mix(color.green, background.green), mix(color.blue, background.blue)};
 }
 
@@ -168,9 +172,9 @@ void SvgRender::OutputText(const Vec3& point, std::string_view text, ZUKAnchorPo
     const int column = static_cast<int>(anchor) % 3;
     const double height = size > 0 ? static_cast<double>(size * GetPixelDensity())
                                    : ZUKCharacterFont::GetDefault().GetStringSize(text).height;
-    _Body +=
-        ZUKFormat(R"(<text x="%.2f" y="%.2f" font-size="%g" text-anchor="%s" fill="%s">)", pixel->x(),
-                  pixel->y() + row * DigitHeight * height / 2, height, alignments[column], DescribeColor().c_str());
+    _Body += ZUKFormat(R"(<text x="%.2f" y="%.2f" font-size="%g" text-anchor="%s" fill="%s">)", pixel->x(),
+                       pixel->y() + row * DigitHeight * height / 2, height, alignments[column],
+                       DescribeColor(DimText).c_str());
     _Body += Escape(text) + "</text>\n";
 }
 
@@ -218,11 +222,12 @@ std::string SvgRender::TraceArea(std::span<const Vec3> points) const
     return path;
 }
 
-std::string SvgRender::DescribeColor() const
+std::string SvgRender::DescribeColor(double dimmed) const
 {
     const ZUKGraphicAttributeSet& attributes = GetCurrentAttributes();
     const ZUKColor color = attributes.HasOwnColor() ? attributes.GetColor() : Contrast(_Background);
-    return Describe(attributes.IsLowIntensity() || attributes.IsTransparent() ? Fade(color, _Background) : color);
+    return Describe(attributes.IsLowIntensity() || attributes.IsTransparent() ? Fade(color, _Background, dimmed)
+                                                                              : color);
 }
 
 void SvgRender::AppendStroke(const std::string& path, int thickness, ZUKLineType type)
@@ -231,13 +236,13 @@ void SvgRender::AppendStroke(const std::string& path, int thickness, ZUKLineType
         _Body += "<path d=\"" + path +
                  ZUKFormat(R"(" stroke="%s" stroke-width="%d"%s/>)"
                            "\n",
-                           DescribeColor().c_str(), std::max(thickness, 1), DescribeDashes(type));
+                           DescribeColor(DimFigure).c_str(), std::max(thickness, 1), DescribeDashes(type));
 }
 
 void SvgRender::AppendArea(const std::string& path)
 {
     if (!path.empty())
-        _Body += "<path d=\"" + path + "\" fill=\"" + DescribeColor() + "\"/>\n";
+        _Body += "<path d=\"" + path + "\" fill=\"" + DescribeColor(DimFigure) + "\"/>\n";
 }
 
 } // namespace plexor

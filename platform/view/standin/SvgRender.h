@@ -33,7 +33,7 @@ private:
     std::optional<Vec2> ToVisiblePixel(const Vec3& point) const;
     std::string TraceOutline(std::span<const Vec3> points, bool closed) const;
     std::string TraceArea(std::span<const Vec3> points) const;
-    std::string DescribeColor() const;
+    std::string DescribeColor(double dimmed) const;
     void AppendStroke(const std::string& path, int thickness, ZUKLineType type);
     void AppendArea(const std::string& path);
 
