@@ -81,6 +81,23 @@ TEST_F(LiveCurveTest, TheAxisTakesItsDirectionFromLinesButNeverFromCircles)
     EXPECT_TRUE(AbendLog().Contains("not compliant"));
 }
 
+TEST_F(LiveCurveTest, OnlyTheParabolaTakesARequestOnItsAxisWithoutAParent)
+{
+    Draw(ellipse, {{0, 0}});
+    Draw(parabola, {{0, 0}});
+    EXPECT_EQ(Candidate(ellipse, Ellipse::AxisAccess, Type::Internal, {9, 0}, nullptr).result, S_FALSE);
+    EXPECT_EQ(Candidate(parabola, Parabola::AxisAccess, Type::Internal, {9, 0}, nullptr).result, S_OK);
+    EXPECT_EQ(Candidate(parabola, Parabola::CurveAccess, Type::Parallel, {9, 0}, nullptr).result, S_FALSE);
+    EXPECT_FALSE(AbendLog().Contains("not compliant"));
+}
+
+TEST_F(LiveCurveTest, AnEllipseWithoutAMajorAxisRefusesItsLastPoint)
+{
+    Draw(ellipse, {{3, 3}, {3, 3}});
+    EXPECT_EQ(ellipse.IsAValidPos(Vec2(5, 8).data()), S_FALSE);
+    EXPECT_TRUE(AbendLog().Contains("ComputeMinorRadius - Division par zero."));
+}
+
 TEST_F(LiveCurveTest, ThreeTypedValuesMakeAnEllipseWithoutAPointer)
 {
     Draw(ellipse, {{1, 2}});

@@ -34,6 +34,7 @@ public:
     /// The ellipse is there already: this only holds the model points of grip points 2 and 3 on it.
     HRESULT ValidateData(ZUKListValZUKBaseUnknown_var* created) override;
 
+    HRESULT GetCurrentGP(int* gp) override;
     HRESULT GetGPRelatedParams(int gp, ZUKISktParameter* params[2]) override;
     HRESULT GetAccessesSubset(ZUKRawCollint& accesses) const override;
 

@@ -25,6 +25,7 @@ public:
     HRESULT SetGripPointData(IUnknown** modelPoint, const double pos[2]) override;
     HRESULT ValidateData(ZUKListValZUKBaseUnknown_var* created) override;
 
+    HRESULT GetCurrentGP(int* gp) override;
     HRESULT GetGPRelatedParams(int gp, ZUKISktParameter* params[2]) override;
 
 private:

@@ -21,5 +21,7 @@ public:
 private:
     HRESULT CreateCurve(const double pos[2]) override;
     HRESULT ChangeCurve(plexor::Vec2 pos, ZUKListValZUKBaseUnknown_var* modified) override;
+    /// Asks only for a position, and leaves the rest to the builder that gets the request.
+    HRESULT CheckRequest(const plexor::CandidateRequest& request) const override;
     HRESULT BuildTangency(const plexor::CandidateRequest& request) override;
 };

@@ -51,6 +51,8 @@ protected:
     virtual HRESULT CreateCurve(const double pos[2]) = 0;
     /// Lists in `modified` what it moves beside the curve.
     virtual HRESULT ChangeCurve(Vec2 pos, ZUKListValZUKBaseUnknown_var* modified) = 0;
+    /// S_OK when the request may go on to `BuildCandidate`: its kind suits its parent, and the axis has one.
+    virtual HRESULT CheckRequest(const CandidateRequest& request) const;
     virtual HRESULT BuildCandidate(const CandidateRequest& request);
     virtual HRESULT BuildTangency(const CandidateRequest& request) = 0;
     /// The model point of the current grip point.

@@ -18,8 +18,7 @@ using Toolbox = ZUKSketchingElementToolbox;
 /// The axis is not drawn, so nothing lies on it or touches it.
 bool SuitsAxis(Type type, IUnknown* parent)
 {
-    return type != Type::OnSupport && type != Type::OnCurve && type != Type::Tangent && parent &&
-           !ZUKQuery<QVDCircle2D>(parent);
+    return type != Type::OnSupport && type != Type::OnCurve && type != Type::Tangent && !ZUKQuery<QVDCircle2D>(parent);
 }
 
 } // namespace
@@ -120,13 +119,21 @@ HRESULT LiveCurveShape::GetTrimData(int access, const double pos[2], double star
 HRESULT LiveCurveShape::GetPossibleCst(int access, Type type, const double pos[2], IUnknown* parent1, IUnknown*,
                                        ZUKSktConstraint** out)
 {
-    if (!out)
-        return AssertOnPointer(NullArgumentMessage());
+    const CandidateRequest request{*this, access, type, pos, parent1, out};
+    const HRESULT result = CheckRequest(request);
+    return result == S_OK ? BuildCandidate(request) : result;
+}
 
-    ZUKISketchingElement& shape = *this;
-    if (const HRESULT result = Toolbox::CheckTypeAndParentCompliance(type, &shape, parent1, nullptr); result != S_OK)
+HRESULT LiveCurveShape::CheckRequest(const CandidateRequest& request) const
+{
+    if (!request.out)
+        return AssertOnPointer(NullArgumentMessage());
+    const HRESULT result = Toolbox::CheckTypeAndParentCompliance(request.kind, &request.shape, request.parent, nullptr);
+    if (result != S_OK)
         return result;
-    return pos ? BuildCandidate({shape, access, type, pos, parent1, out}) : E_FAIL;
+    if (!request.pos)
+        return E_FAIL;
+    return request.access == AxisAccess && !request.parent ? S_FALSE : S_OK;
 }
 
 HRESULT LiveCurveShape::BuildCandidate(const CandidateRequest& request)

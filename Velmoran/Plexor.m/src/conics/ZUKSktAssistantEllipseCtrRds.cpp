@@ -68,6 +68,11 @@ std::optional<ZUKSktAssistantEllipseCtrRds::Form> ZUKSktAssistantEllipseCtrRds::
     return form;
 }
 
+HRESULT ZUKSktAssistantEllipseCtrRds::GetCurrentGP(int* gp)
+{
+    return gp ? LiveCurveShape::GetCurrentGP(gp) : AssertOnPointer(NullArgumentMessage());
+}
+
 // Parameters
 
 void ZUKSktAssistantEllipseCtrRds::InitParams()

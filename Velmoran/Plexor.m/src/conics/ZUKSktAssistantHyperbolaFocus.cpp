@@ -85,6 +85,11 @@ HRESULT ZUKSktAssistantHyperbolaFocus::GetAssistantHyperbolaData(double focus[2]
     return hyperbola->GetHyperbolaData(centre, nullptr, nullptr, nullptr);
 }
 
+HRESULT ZUKSktAssistantHyperbolaFocus::GetCurrentGP(int* gp)
+{
+    return gp ? LiveCurveShape::GetCurrentGP(gp) : AssertOnPointer(NullArgumentMessage());
+}
+
 // The excentricity
 
 void ZUKSktAssistantHyperbolaFocus::InitParams()

@@ -67,6 +67,11 @@ HRESULT ZUKSktAssistantParabolaFocus::IsAValidPos(const double pos[2])
     return refused ? S_FALSE : S_OK;
 }
 
+HRESULT ZUKSktAssistantParabolaFocus::CheckRequest(const CandidateRequest& request) const
+{
+    return request.pos ? S_OK : E_FAIL;
+}
+
 HRESULT ZUKSktAssistantParabolaFocus::BuildTangency(const CandidateRequest& request)
 {
     return request.HandTo(ZUKSketchingElementToolbox::GetCstOnParabolaAccess);
