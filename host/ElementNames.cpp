@@ -39,6 +39,13 @@ SketchGeometry& ElementNames::Find(const std::string& name) const
     return *found->second;
 }
 
+SketchGeometry& ElementNames::FindLasting(const std::string& name) const
+{
+    if (_Provisional.contains(name))
+        throw ScriptError(Quoted(name) + " is still being drawn");
+    return Find(name);
+}
+
 void ElementNames::RequireUnused(const std::string& name) const
 {
     if (_ByName.contains(name))
@@ -61,8 +68,10 @@ const std::string& ElementNames::Of(SketchGeometry& geometry)
     {
         const std::string prefix = PrefixOf(geometry.GetKind());
         std::string name = prefix + std::to_string(++_LastNumbers[prefix]);
-        if (!_ByName.contains(name))
-            Give(geometry, std::move(name));
+        if (_ByName.contains(name))
+            continue;
+        _Provisional.insert(name);
+        Give(geometry, std::move(name));
     }
     return geometry.GetName();
 }
@@ -71,6 +80,7 @@ void ElementNames::NameTheRest()
 {
     for (const auto& entry : std::exchange(_Nameless, {}))
         Of(*entry.second);
+    _Provisional.clear();
 }
 
 void ElementNames::OnCreated(SketchElement& element)
@@ -90,6 +100,7 @@ void ElementNames::OnCreated(SketchElement& element)
 void ElementNames::OnRemoved(SketchElement& element)
 {
     _ByName.erase(element.GetName());
+    _Provisional.erase(element.GetName());
     _Nameless.erase(element.GetSerial());
 }
 

@@ -3,6 +3,7 @@
 #include "sketch/standin/Sketch.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -22,6 +23,8 @@ public:
 
     /// Throws ScriptError when nothing has that name.
     SketchGeometry& Find(const std::string& name) const;
+    /// The same, but for what the running command made: an interruption would take that away.
+    SketchGeometry& FindLasting(const std::string& name) const;
     /// Throws ScriptError unless an element may be given that name.
     void RequireUnused(const std::string& name) const;
 
@@ -39,6 +42,7 @@ private:
     std::unordered_map<std::string, SketchGeometry*> _ByName;
     std::map<std::uint64_t, SketchGeometry*> _Nameless; ///< by serial
     std::map<std::string, int> _LastNumbers;            ///< by prefix
+    std::set<std::string> _Provisional;                 ///< the names given since the last `NameTheRest`
 };
 
 } // namespace plexor

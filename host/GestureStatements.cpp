@@ -14,7 +14,7 @@ namespace
 ZUKI2DCurve_var ReadPreviousCurve(ScriptPlayer& player, Statement& statement)
 {
     const std::string name = statement.Word("the line or arc to go on from");
-    auto* curve = ZUKSysDynamicCast<SketchCurve>(&player.GetNames().Find(name));
+    auto* curve = ZUKSysDynamicCast<SketchCurve>(&player.GetNames().FindLasting(name));
     const bool suits = curve && !curve->IsBuiltIn() && !curve->GetCurve().IsClosed() &&
                        (curve->GetKind() == GeometryKind::Line || curve->GetKind() == GeometryKind::Circle);
     if (!suits)
@@ -73,7 +73,7 @@ void PlayClick(ScriptPlayer& player, Statement& statement)
 void PlayDrag(ScriptPlayer& player, Statement& statement)
 {
     const std::string name = statement.Word("the element to drag");
-    SketchGeometry& element = player.GetNames().Find(name);
+    SketchGeometry& element = player.GetNames().FindLasting(name);
     if (!DragCommand::CanDrag(element))
         throw ScriptError(Quoted(name) + " cannot be dragged");
     const Vec2 pick = ReadPosition(statement);

@@ -90,7 +90,7 @@ private:
             const std::optional<std::string> name = _Statement.Attribute(WordFor(role));
             if (!name)
                 continue;
-            auto* point = ZUKSysDynamicCast<SketchPoint>(&_Player.GetNames().Find(*name));
+            auto* point = ZUKSysDynamicCast<SketchPoint>(&_Player.GetNames().FindLasting(*name));
             if (!point)
                 throw ScriptError(Quoted(*name) + " is not a point");
             bindings.push_back({role, point});

@@ -32,12 +32,27 @@ bool IsNameCharacter(unsigned char c)
     return std::isalnum(c) != 0 || c == '-' || c == '_';
 }
 
+/// A `#` between a word and a digit numbers a menu item, as in `Concentric#2`.
+std::string_view WithoutComment(std::string_view line)
+{
+    for (std::size_t at = line.find('#'); at != std::string_view::npos; at = line.find('#', at + 1))
+    {
+        const bool numbers = at > 0 && at + 1 < line.size() &&
+                             IsNameCharacter(static_cast<unsigned char>(line[at - 1])) &&
+                             std::isdigit(static_cast<unsigned char>(line[at + 1])) != 0;
+        if (!numbers)
+            return line.substr(0, at);
+    }
+    return line;
+}
+
 } // namespace
 
 Statement::Statement(std::string_view line)
 {
+    line = WithoutComment(line);
     std::size_t start = line.find_first_not_of(Blanks);
-    while (start != std::string_view::npos && line[start] != '#')
+    while (start != std::string_view::npos)
     {
         const std::size_t end = line.find_first_of(Blanks, start);
         _Words.emplace_back(line.substr(start, end - start));

@@ -25,7 +25,7 @@ public:
 class Statement
 {
 public:
-    /// Splits the line at blanks and drops its comment, which starts with a `#` at the beginning of a word.
+    /// Splits the line at blanks and drops its comment.
     explicit Statement(std::string_view line);
 
     bool IsEmpty() const { return _Words.empty(); }

@@ -3,6 +3,7 @@
 #include <ZUKComBaseSmartGeom.h>
 #include <ZUKIDecoderManager.h>
 #include <ZUKISketchingElement.h>
+#include <ZUKISktModelAccess.h>
 #include <ZUKISktSmartGeometry.h>
 #include <ZUKModelNotifications.h>
 #include <ZUKSktAssistantLine.h>
@@ -170,20 +171,33 @@ TEST_F(CreationCommand, ATypedValueBecomesADimensionOnlyWhenThoseAreWanted)
 TEST_F(CreationCommand, PendingGeometryIsUnpickableAndOnRequestDrawnInXorMode)
 {
     const ScopedSwitch xorVisu("SKETCHER_XOR_VISU");
-    Play("draw plain-line\n click 20 100 free\n move 50 140");
+    Play("draw ellipse\n click 60 120 free\n click 100 120 free\n move 60 135 free");
     const auto& all = GetSketch().GetGeometries();
     const auto pending = std::find_if(all.begin(), all.end(), [](const auto& one) { return !one->IsPickable(); });
     ASSERT_NE(pending, all.end());
-    const ZUKHandle<SketchGeometry> line = *pending;
+    const ZUKHandle<SketchGeometry> ellipse = *pending;
 
     std::vector<ZUKVisDrawMode> modes;
     ZUKEventSubscriber subscriber;
-    subscriber.AddCallback(line, "ZUKModifyDrawMode",
+    subscriber.AddCallback(ellipse, "ZUKModifyDrawMode",
                            [&](auto*, ZUKNotification* change)
                            { modes.push_back(ZUKSysDynamicCast<ZUKModifyDrawMode>(change)->GetDrawMode()); });
-    Click({50, 140});
-    EXPECT_TRUE(line->IsPickable());
+    Click({60, 140}, Free);
+    EXPECT_TRUE(ellipse->IsPickable());
     EXPECT_EQ(modes, std::vector{ZUKVisDrawMode::Normal});
+}
+
+TEST_F(CreationCommand, AResetShapeForgetsTheCandidatesRegisteredForItsCommit)
+{
+    Play("draw line\n click 30 50.5");
+    ZUKSketchingAssistant& agent = *GetActiveAssistant();
+    const auto modelAccess = ZUKAsk<ZUKISktModelAccess>(&ZUKSketchingAssistant::GetCurrentElem, agent);
+    int count = 0;
+    modelAccess->GetRegCstCount(&count);
+    EXPECT_EQ(count, 1);
+    agent.InitializeAcquisition();
+    modelAccess->GetRegCstCount(&count);
+    EXPECT_EQ(count, 0);
 }
 
 TEST_F(CreationCommand, MisuseIsReportedAndHarmless)

@@ -125,6 +125,15 @@ TEST_F(Decoding, TheLockKeyHoldsTheCandidateUntilItIsReleased)
     EXPECT_EQ(Move({45, 90}), "45 90 free");
 }
 
+TEST_F(Decoding, TheLockKeyDoesNotHoldACrossing)
+{
+    Play("line B 70 10 70 140");
+    Draw();
+    EXPECT_THAT(Move({70.3, 50.3}), testing::AllOf(HasSubstr(":A"), HasSubstr(":B")));
+    EXPECT_EQ(Move({90, 90}, Lock), "90 90 free");
+    EXPECT_EQ(Move({95, 95}), "95 95 free");
+}
+
 TEST_F(Decoding, BothKeysSnapWithoutConstraining)
 {
     Draw();

@@ -5,12 +5,17 @@
 #include <ZUKI2DWFGeometry.h>
 #include <ZUKI3DDecoderAgent.h>
 #include <ZUKISketch.h>
+#include <ZUKISktConstraintDecoder.h>
+#include <ZUKISktContextProvider.h>
 #include <ZUKIndicatePathElement.h>
 #include <ZUKSktAgentFactory.h>
+#include <ZUKSktAssistantToolbox.h>
 #include <ZUKSktDecoderToolbox.h>
 #include <ZUKSktEditorToolbox.h>
 #include <ZUKSktFarElementStack.h>
+#include <ZUKSktManipulatorAssistant.h>
 #include <ZUKSktSketcherSettingsToolbox.h>
+#include <ZUKSktStandardSketchingAgent.h>
 
 using namespace plexor;
 using Toolbox = ZUKSktEditorToolbox;
@@ -33,6 +38,7 @@ protected:
 
 using ElementStack = Toolboxes;
 using IndicationAgent = Toolboxes;
+using ManipulatorAssistant = Toolboxes;
 
 Vec2 PointOf(const ZUKIndicatePathElement& agent)
 {
@@ -116,6 +122,67 @@ TEST_F(Toolboxes, ADecoderDoesNotKeepItsTargetAlive)
     ASSERT_TRUE(decoder);
     EXPECT_EQ(decoder->Decode(&GetPointer(), GetPointer().Aim({1, 2})), E_FAIL);
     EXPECT_TRUE(ErrorLog().Contains("Decoder does not implement specific"));
+}
+
+TEST_F(Toolboxes, ThePickAgentsDecodersAreDataExtensionsMadeOnce)
+{
+    const auto agent = ZUKNew<ZUKSketchingAssistant>("Pick");
+    const std::pair<IID, std::string> decoders[] = {
+        {ZUKI3DDecoderAgent::ClassId(), "ZUK3DSketchingAssistant"},
+        {ZUKISktConstraintDecoder::ClassId(), "ZUKSktAssistantCstDecoder"},
+        {ZUKISktContextProvider::ClassId(), "ZUKSktAssistantContextProvider"}};
+    for (const auto& [iid, name] : decoders)
+    {
+        const auto decoder = ZUKQuery<ZUKIDecoderAgent>(agent, iid);
+        ASSERT_TRUE(decoder) << name;
+        EXPECT_EQ(decoder, ZUKQuery<ZUKIDecoderAgent>(agent, iid));
+        const ZUKMetaClass& kind = decoder->GetMetaObject();
+        EXPECT_EQ(kind.IsA(), name);
+        EXPECT_EQ(kind.GetTypeOfClass(), ENUMTypeOfClass::DataExtension);
+        EXPECT_EQ(kind.GetBaseClass(), &ZUKBaseUnknown::MetaObject());
+    }
+}
+
+TEST_F(Toolboxes, APathPassesTheFilterThatEndsLikeIt)
+{
+    struct Agent : ZUKSktStandardSketchingAgent
+    {
+        using ZUKSktStandardSketchingAgent::ApplyFilter;
+    } agent;
+    const ZUKPathElement leafAlone(&Get("A"));
+    EXPECT_EQ(agent.ApplyFilter(*PathTo("A"), *PathTo("A")), 0);
+    EXPECT_EQ(agent.ApplyFilter(*PathTo("A"), leafAlone), 0);
+    EXPECT_EQ(agent.ApplyFilter(leafAlone, *PathTo("A")), 1);
+    EXPECT_EQ(agent.ApplyFilter(*PathTo("B"), *PathTo("A")), 1);
+}
+
+TEST_F(Toolboxes, WhatIsDraggedIsSiftedOutOfThePickedElements)
+{
+    Play("line D 30 10 30 120\n drag A 60 50");
+    const auto picked = ZUKSktDecoderToolbox::DecodeAllSelectedElems(&GetPointer(), GetPointer().Aim({30, 50}));
+    ASSERT_TRUE(picked);
+    picked->AddElement(PathTo("A"));
+    EXPECT_EQ(ZUKSktAssistantToolbox::RemoveInvalidParents(*GetActiveAssistant(), *picked), S_OK);
+    ASSERT_EQ(picked->GetSize(), 1);
+    EXPECT_TRUE(
+        Get("D").IsEqual(ZUKAsk<IUnknown>(ZUKSktAssistantToolbox::GetValidConstraintParent, *picked->GetPath(0))));
+    EXPECT_FALSE(ZUKSktDecoderToolbox::DecodeAllSelectedElems(&GetPointer(), GetPointer().Aim({70, 20})));
+}
+
+TEST_F(ManipulatorAssistant, WithoutAnEditorOnlyForwardsAndMayBeDestroyedTwice)
+{
+    auto* const assistant =
+        ZUKNew<ZUKSktManipulatorAssistant>(nullptr, nullptr, "Drag", ZUKI3DDecoderAgent::ClassId(), &GetSketch(), 1)
+            .Detach();
+    EXPECT_EQ(assistant->SetObjToManip(&Get("A")), S_OK);
+    EXPECT_EQ(assistant->StartAssistant(), E_FAIL);
+    EXPECT_EQ(assistant->DecodeManipulate(&GetPointer(), GetPointer().Aim({30, 60}), nullptr), E_FAIL);
+    EXPECT_EQ(assistant->EndAssistant(), E_FAIL);
+
+    assistant->RequestDelayedDestruction();
+    assistant->RequestDelayedDestruction();
+    EXPECT_EQ(assistant->SetObjToManip(&Get("A")), E_FAIL);
+    ZUKCleaner::EndTransaction();
 }
 
 TEST_F(ElementStack, DropsItsOldestPathAndEveryPathOfADeadElement)

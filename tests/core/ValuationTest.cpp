@@ -89,7 +89,7 @@ TEST_F(Valuation, APositionThatTheShapeRefusesLeavesNothingValuated)
 {
     Play("draw line\n click 30 70\n move 50 90");
     EXPECT_EQ(Click({30, 70}, Free), "none");
-    EXPECT_EQ(Click({60, 110}), "60 110 free") << "the command went on waiting";
+    EXPECT_EQ(Click({75, 110}), "75 110 free") << "the command went on waiting";
 }
 
 TEST_F(Valuation, CandidatesFromOutsideAcceptOnceNoFreedomIsLeft)
@@ -129,6 +129,15 @@ TEST_F(Valuation, ALocusAcceptsOnlyWhenItSettlesTheSingleParameter)
     const auto along = OnLine(agent, 2, ZUKSktConstraintType::Parallel, {50, 95}, Normalized(Vec2(2, 1)));
     EXPECT_EQ(ZUKSktAssistantToolbox::ValuateFromDOF(agent, *along, 0), S_OK);
     EXPECT_EQ(agent.GetValuation(), Mode::Valuation) << trace.Text();
+}
+
+TEST_F(Valuation, ATypedValueGivesWayToALockThatItRulesOut)
+{
+    Play("draw line\n click 20 100 free\n move 50 140 free\n type Length_Value 25");
+    const auto outOfReach = OnLine(*GetActiveAssistant(), 3, ZUKSktConstraintType::OnReferenceLine, {90, 140}, {0, 1});
+    outOfReach->Lock();
+    EXPECT_EQ(ZUKSktAssistantToolbox::ValuateFromDOF2(*GetActiveAssistant(), *outOfReach, 0), S_OK);
+    EXPECT_EQ(Move({85, 160}), "90 160 reference-line:A");
 }
 
 TEST_F(Valuation, AFailureIsNotTakenForARefusal)

@@ -39,7 +39,7 @@ TEST_F(Program, PrintsASceneAsItWasGiven)
                               "arc A 0 0 10 270 360 end=P\n"
                               "ellipse E 1 2 3 7 30\n"
                               "spline S 0 0 5 5 10 0 end=P\n";
-    const Outcome outcome = Launch({"-"}, scene + "\n  # nothing\r\n");
+    const Outcome outcome = Launch({"-"}, scene + "\n  #1 nothing\r\ncancel#nor this\n");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output, scene);
 }
@@ -91,6 +91,18 @@ TEST_F(Program, KeepsGoingWithTheRunningCommandUntouched)
     const Outcome outcome = Launch({"-", "--keep-going"}, "draw line\nclick 10 10\ndraw spiral\nclick 30 40\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.output, HasSubstr("line l1 10 10 30 40 start=p1 end=p2\n"));
+}
+
+TEST_F(Program, BuildsNothingOnWhatTheRunningCommandMade)
+{
+    const std::string drawing = "draw ellipse\nclick 30 30\nmove 30.3 60\n";
+    for (const char* statement : {"drag p1 30 30", "line L 30 30 80 80 start=p1"})
+    {
+        const Outcome outcome = Launch({"-"}, drawing + statement);
+        EXPECT_EQ(outcome.output, "at 30 30 free\nat 30 60 align-vertical:p1\n");
+        EXPECT_EQ(outcome.errors, "-:4: 'p1' is still being drawn\n");
+        EXPECT_EQ(Launch({"-"}, drawing + "click 70 45\nclick 25 45\n" + statement).errors, "");
+    }
 }
 
 TEST_F(Program, ExplainsItsUsage)

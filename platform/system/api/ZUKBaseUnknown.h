@@ -250,7 +250,8 @@ public:                                                                         
     using ThisClass = Class;                                                                                           \
     using ThisInterface = void;                                                                                        \
     static constexpr bool IsExtension = ENUMTypeOfClass::Kind != ENUMTypeOfClass::Implementation;                      \
-    ZUK_METAOBJECT_(#Class, ENUMTypeOfClass::Kind, &Base::meta_object, extendedTypes)                                  \
+    ZUK_METAOBJECT_(#Class, ENUMTypeOfClass::Kind, IsExtension ? &ZUKBaseUnknown::meta_object : &Base::meta_object,    \
+                    extendedTypes)                                                                                     \
     static ZUKBaseUnknown* CreateItself()                                                                              \
     {                                                                                                                  \
         return created;                                                                                                \
@@ -271,7 +272,8 @@ private:                                                                        
 #define ZUK_CLASS(Class, Base) ZUK_CLASS_BODY_(Class, Base, Implementation, {}, nullptr)
 
 /// Opens an extension with state, of the classes or late types named after `Base`. One is made for a component at
-/// the first query of any of its interfaces, and lives as long as the component.
+/// the first query of any of its interfaces, and lives as long as the component. `Base` serves the casts only: the
+/// metaobject of an extension derives from that of `ZUKBaseUnknown`.
 #define ZUK_DATA_EXTENSION(Class, Base, ...)                                                                           \
     static constexpr const char* ExtendedTypes[] = {__VA_ARGS__};                                                      \
     ZUK_CLASS_BODY_(Class, Base, DataExtension, ExtendedTypes, plexor::CreateExtension<Class>())

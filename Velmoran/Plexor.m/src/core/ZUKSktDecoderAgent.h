@@ -7,7 +7,7 @@
 /// owns the manager, so it is not kept alive.
 class ZUKSktDecoderAgent : public ZUKIDecoderAgent
 {
-    ZUK_CLASS(ZUKSktDecoderAgent, ZUKBaseUnknown);
+    ZUK_CLASS(ZUKSktDecoderAgent, ZUKIDecoderAgent);
 
 public:
     ZUKSktDecoderAgent(const IID& iid, ZUKBaseUnknown& target) : _Target(target.GetImpl()), _DecoderIID(iid) {}
