@@ -2,6 +2,7 @@
 
 #include <ZUKComBaseSmartGeom.h>
 #include <ZUKIDecoderManager.h>
+#include <ZUKIModelEvents.h>
 #include <ZUKISketchingElement.h>
 #include <ZUKISktModelAccess.h>
 #include <ZUKISktSmartGeometry.h>
@@ -16,8 +17,42 @@ using testing::HasSubstr;
 using testing::Not;
 using Why = ZUKStateCancelNotification::Type;
 
+/// An element that notes the draw modes it is given.
+class DrawModeWitness : public ZUKIModelEvents
+{
+    ZUK_CLASS(DrawModeWitness, ZUKBaseUnknown);
+
+public:
+    void Dispatch(const ZUKNotification& notification) override
+    {
+        if (const auto* change = ZUKSysDynamicCast<ZUKModifyDrawMode>(&notification))
+            modes.push_back(change->GetDrawMode());
+    }
+
+    std::vector<ZUKVisDrawMode> modes;
+};
+
+ZUK_IMPLEMENTS(DrawModeWitness, ZUKIModelEvents);
+
 namespace
 {
+
+/// Makes an element at its first update and changes it at the others, as the conics do.
+class LineWithPendingElement : public ZUKSktAssistantLine
+{
+public:
+    HRESULT Update(const double[2], ZUKListValZUKBaseUnknown_var* created,
+                   ZUKListValZUKBaseUnknown_var* modified) override
+    {
+        ZUKAppendComponent(std::exchange(_Made, true) ? modified : created, pending);
+        return S_OK;
+    }
+
+    const ZUKHandle<DrawModeWitness> pending = ZUKNew<DrawModeWitness>();
+
+private:
+    bool _Made = false;
+};
 
 /// Makes a model point on demand before the commit, as the shapes with a centre or a focus do.
 class LineWithEagerPoints : public ZUKSktAssistantLine
@@ -168,23 +203,30 @@ TEST_F(CreationCommand, ATypedValueBecomesADimensionOnlyWhenThoseAreWanted)
     EXPECT_THAT(Finish(), HasSubstr("constraint length"));
 }
 
-TEST_F(CreationCommand, PendingGeometryIsUnpickableAndOnRequestDrawnInXorMode)
+TEST_F(CreationCommand, PendingGeometryIsUnpickableUntilTheLastClick)
 {
-    const ScopedSwitch xorVisu("SKETCHER_XOR_VISU");
     Play("draw ellipse\n click 60 120 free\n click 100 120 free\n move 60 135 free");
     const auto& all = GetSketch().GetGeometries();
     const auto pending = std::find_if(all.begin(), all.end(), [](const auto& one) { return !one->IsPickable(); });
     ASSERT_NE(pending, all.end());
     const ZUKHandle<SketchGeometry> ellipse = *pending;
-
-    std::vector<ZUKVisDrawMode> modes;
-    ZUKEventSubscriber subscriber;
-    subscriber.AddCallback(ellipse, "ZUKModifyDrawMode",
-                           [&](auto*, ZUKNotification* change)
-                           { modes.push_back(ZUKSysDynamicCast<ZUKModifyDrawMode>(change)->GetDrawMode()); });
     Click({60, 140}, Free);
     EXPECT_TRUE(ellipse->IsPickable());
-    EXPECT_EQ(modes, std::vector{ZUKVisDrawMode::Normal});
+}
+
+TEST_F(CreationCommand, PendingGeometryIsDrawnInXorModeOnlyOnRequest)
+{
+    const auto draw = [this]
+    {
+        const auto line = ZUKNew<LineWithPendingElement>();
+        GetEditor().Start(ZUKNew<EndlessLineCommand>(1, S_OK, line));
+        Click({20, 170}, Free);
+        Click({70, 130}, Free);
+        return line->pending->modes;
+    };
+    EXPECT_TRUE(draw().empty());
+    const ScopedSwitch xorVisu("SKETCHER_XOR_VISU");
+    EXPECT_EQ(draw(), (std::vector{ZUKVisDrawMode::Xor, ZUKVisDrawMode::Normal}));
 }
 
 TEST_F(CreationCommand, AResetShapeForgetsTheCandidatesRegisteredForItsCommit)
