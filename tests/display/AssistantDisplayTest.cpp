@@ -125,6 +125,68 @@ TEST_F(AssistantDisplayTest, APendingCircleIsNotTakenForALine)
     EXPECT_TRUE(After("draw circle\n click -50 55 free\n move -41 67.1").HasStrokes({-50, 40}, {1, 0}));
 }
 
+TEST_F(AssistantDisplayTest, ConcentricCirclesAndALineThroughACentreMarkTheCentre)
+{
+    Play("set detect-alignment off\n circle C 35 35 12");
+    const Drawing concentric = After("draw circle-3\n click 55 35 free\n click 35 55 free\n move 21 20.8");
+    EXPECT_TRUE(concentric.FindCircle({35, 35}, 20));
+    EXPECT_TRUE(concentric.FindCircle({35, 35}, Millimetre, FigureKind::Polygon));
+
+    const Drawing normal = After("draw line\n click 95 65 free\n menu 47 35\n choose Perpendicular\n move 65 50");
+    EXPECT_TRUE(normal.FindLine({65, 50}, {35, 35}));
+    EXPECT_TRUE(normal.FindCircle({35, 35}, Millimetre, FigureKind::Area));
+}
+
+TEST_F(AssistantDisplayTest, AnArcAcrossItsSeamIsCompletedOnlyForAPointOffIt)
+{
+    Play("arc C 40 40 25 270 90\n draw line");
+    for (const char* onArc : {"move 60 55", "move 60 25"})
+        EXPECT_TRUE(Drawing::IsAt(After(onArc).FindCircle({40, 40}, 25)->points.front(), {40, 15})) << onArc;
+    EXPECT_TRUE(Drawing::IsAt(After("move 20 55").FindCircle({40, 40}, 25)->points.front(), {40, 65}));
+}
+
+TEST_F(AssistantDisplayTest, ALineTouchesASplineWhereItsLocusDoes)
+{
+    Play("spline S 5 20 35 45 65 20\n draw line\n click 10 45 free\n menu 35 45\n choose Tangent");
+    EXPECT_TRUE(After("move 60 45.2").HasStrokes({35, 45}, {1, 0}));
+}
+
+TEST_F(AssistantDisplayTest, ACandidateThatWillNotBeCreatedCarriesAMark)
+{
+    Play("line A 10 40 50 60\n draw line\n click 20 10");
+    const std::size_t unmarked = After("move 59.9 30.2").figures.size();
+    const Drawing marked = After("set geometric-constraints off\n draw line\n click 20 10\n move 59.9 30.2");
+    EXPECT_TRUE(marked.HasStrokes({35, 35}, {2, 1}));
+    EXPECT_EQ(marked.figures.size(), unmarked + 1);
+}
+
+TEST_F(AssistantDisplayTest, AnAxisIsDottedAlongItsWholeLength)
+{
+    const auto isDotted = [](const Figure& figure) { return figure.attributes.GetLineType() == ZUKLineType::Dotted; };
+    const Drawing drawing = After("draw line\n move 0.2 30");
+    const auto axis = std::find_if(drawing.figures.begin(), drawing.figures.end(), isDotted);
+    ASSERT_NE(axis, drawing.figures.end());
+    EXPECT_EQ(axis->points.front().x(), 0);
+    EXPECT_LT(axis->points.front().y(), -1e5);
+    EXPECT_GT(axis->points.back().y(), 1e5);
+}
+
+TEST_F(AssistantDisplayTest, ADirectionShowsAnArrowInPlaceOfTheCursor)
+{
+    const Drawing drawing = After("draw conic-tangents\n click 15 15 free\n move 45 55 free");
+    EXPECT_TRUE(drawing.FindLine({15, 15}, Vec2(15, 15) + 15 * Millimetre * Vec2(0.6, 0.8)));
+    EXPECT_EQ(drawing.GetTexts(), Texts{});
+}
+
+TEST_F(AssistantDisplayTest, ALineAlreadyInTheSketchIsBlueOnlyWhileItIsLevel)
+{
+    const auto isBlue = [](const Figure& figure) { return figure.attributes.GetColor() == ZUKColor{40, 140, 225}; };
+    const Drawing level = After("draw plain-line\n click 30 30 free\n move 50 45\n move 60 30.3");
+    EXPECT_TRUE(std::any_of(level.figures.begin(), level.figures.end(), isBlue));
+    const Drawing tilted = After("move 60 47");
+    EXPECT_TRUE(std::none_of(tilted.figures.begin(), tilted.figures.end(), isBlue));
+}
+
 TEST_F(AssistantDisplayTest, ATypedValueCombinesWithADisplayedCandidate)
 {
     const Drawing drawing =

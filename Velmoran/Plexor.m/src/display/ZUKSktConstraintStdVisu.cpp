@@ -42,8 +42,9 @@ std::optional<ParamRange> FindMissingPiece(QVDCurve2D& curve, Vec2 point)
     const std::optional<double> period = PeriodOf(curve);
     if (!period)
         return *t > range->end ? ParamRange{range->end, *t} : ParamRange{*t, range->start};
-    const bool wraps = range->end > *period;
-    if (wraps && !(*t<range->start&& * t + *period> range->end))
+    // The range may run past the period, and the parameter may be given in either turn.
+    const double turns = std::floor((*t - range->start) / *period);
+    if (*t - turns * *period <= range->end)
         return std::nullopt;
     return ParamRange{range->end, range->start + *period};
 }
