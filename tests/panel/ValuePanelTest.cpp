@@ -146,6 +146,13 @@ TEST_F(ValuePanel, ValuesOutOfRangeAreRefusedAndTheCommandGoesOn)
     EXPECT_EQ(Finish(), "");
 }
 
+TEST_F(ValuePanel, AnAngleHasNoValueOnItsRoot)
+{
+    Play("draw conic-tangents\n click 50 50\n move 50 90");
+    Move({50, 50});
+    EXPECT_THAT(Play("panel"), HasSubstr("field AngleEditor 90\n"));
+}
+
 TEST_F(ValuePanel, ARefusedNumberOfSidesGivesWayToThePreviousOne)
 {
     Play("draw polygon\n click 10 10\n click 60 10\n move 27 57");
@@ -200,13 +207,14 @@ TEST_F(ValuePanel, AFieldBeingEditedKeepsItsTextAndCatchesUpWhenLeft)
 TEST_F(ValuePanel, AFrameThatWasNeverRefreshedKeepsItsValueThroughAFocusChange)
 {
     Editor::_useDebugColors = 1;
-    const auto frame = ZUKNew<Editor>(nullptr, "Lone", nullptr, 2.5, ZUKDlgStyle());
+    const auto length = ZUKQuery<ZUKIOrlMagnitude>(ZUKParmDictionary::LengthType());
+    const auto frame = ZUKNew<Editor>(nullptr, "Lone", length, 0.0025, ZUKDlgStyle());
     frame->FocusIn();
     frame->Select(1, 1);
     EXPECT_EQ(frame->GetColor(), (ZUKColor{182, 199, 207}));
     frame->FocusOut();
     EXPECT_EQ(frame->GetColor(), (ZUKColor{189, 227, 156}));
-    EXPECT_EQ(frame->GetValue(), 2.5);
+    EXPECT_EQ(frame->GetText(), "2.500mm");
     Editor::_useDebugColors = 0;
 }
 

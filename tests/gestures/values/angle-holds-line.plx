@@ -1,4 +1,4 @@
-# A typed angle holds the end on its ray, and is dimensioned from the horizontal axis.
+# A typed angle holds the end on its line, and is dimensioned from the horizontal axis.
 view 101 101 200
 draw line
 click 20 20 free
