@@ -12,7 +12,8 @@
 class LineCommand : public ZUKComBaseSmartGeom
 {
 public:
-    LineCommand() : ZUKComBaseSmartGeom("Line", 0, ZUKCommandMode::Exclusive, /*removeDecoders=*/1, /*undoAtInterrupt=*/1)
+    LineCommand()
+        : ZUKComBaseSmartGeom("Line", 0, ZUKCommandMode::Exclusive, /*removeDecoders=*/1, /*undoAtInterrupt=*/1)
     {
         _Start->SetCurrentElem(_Line, 1);
         _End->SetCurrentElem(_Line, 2);
@@ -27,8 +28,11 @@ private:
         const ZUKDialogState* start = AddDialogState({_Start});
         const ZUKDialogState* end = AddDialogState({_End});
         const auto follow = [this] { RubberElem(); };
-        AddTransition({.from = start, .to = start, .condition = IsLastSktAssistantPrevaluation(_Start), .action = follow});
-        AddTransition({.from = start, .to = end, .condition = IsLastSktAssistantValuation(_Start), .action = [this] { Click(); }});
+        AddTransition(
+            {.from = start, .to = start, .condition = IsLastSktAssistantPrevaluation(_Start), .action = follow});
+        AddTransition({.from = start, .to = end, .condition = IsLastSktAssistantValuation(_Start), .action = [this] {
+                           Click();
+                       }});
         AddTransition({.from = end, .to = end, .condition = IsLastSktAssistantPrevaluation(_End), .action = follow});
         AddTransition({.from = end, .condition = IsLastSktAssistantValuation(_End), .action = [this] { Click(); }});
     }

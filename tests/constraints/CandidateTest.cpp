@@ -29,7 +29,8 @@ protected:
     /// On a model line of its own, at the pointer's foot.
     Candidate OnLine(Kind kind, Line2 line, Vec2 pointer = {})
     {
-        return ZUKNew<ZUKSktLineicConstraint>(_Access, GetSketch().AddLine(line.At(-100), line.At(100)), kind, line.Foot(pointer), line.origin.data(), line.dir.data());
+        return ZUKNew<ZUKSktLineicConstraint>(_Access, GetSketch().AddLine(line.At(-100), line.At(100)), kind,
+                                              line.Foot(pointer), line.origin.data(), line.dir.data());
     }
 
     Candidate OnCurve(SketchGeometry* curve, Vec2 pointer)
@@ -72,10 +73,12 @@ protected:
             for (std::size_t index = 0, count = listed.size(); index < count; ++index)
             {
                 const Candidate made = Combine(candidate, listed[index]);
-                if (!made || (index > 0 && away(made) > 1e-3 && away(made) > 4 * std::max(away(candidate), away(listed[index]))))
+                if (!made ||
+                    (index > 0 && away(made) > 1e-3 && away(made) > 4 * std::max(away(candidate), away(listed[index]))))
                     continue;
                 listed.push_back(made);
-                if (_Manager->IsHigher(*made, *best) == S_OK || (_Manager->IsHigher(*best, *made) != S_OK && away(made) < away(best)))
+                if (_Manager->IsHigher(*made, *best) == S_OK ||
+                    (_Manager->IsHigher(*best, *made) != S_OK && away(made) < away(best)))
                     best = made;
             }
         }
@@ -104,8 +107,10 @@ TEST_F(Candidates, SnapTowardsTheGridWithoutLeavingTheirLocus)
         {OnLine(Kind::OnCurve, {{0, 20}, {1, 0}}, pointer), {20, 20}},
         {OnCurve(GetSketch().AddCircle({0, 5}, 25), pointer), {20, 20}},
         {OnCurve(GetSketch().AddEllipse({}, {1, 0}, 25, 30), {21, 17}), {std::sqrt(5.0) * 25 / 3, 20}},
-        {ZUKNew<ZUKSktEllipticConstraint>(_Access, nullptr, Kind::OnCurve, Vec2(21, 17), centre.data(), 0, 30, 25), {std::sqrt(5.0) * 25 / 3, 20}},
-        {ZUKNew<ZUKSktParabolicConstraint>(_Access, nullptr, Kind::OnCurve, pointer, centre.data(), focus.data()), pointer},
+        {ZUKNew<ZUKSktEllipticConstraint>(_Access, nullptr, Kind::OnCurve, Vec2(21, 17), centre.data(), 0, 30, 25),
+         {std::sqrt(5.0) * 25 / 3, 20}},
+        {ZUKNew<ZUKSktParabolicConstraint>(_Access, nullptr, Kind::OnCurve, pointer, centre.data(), focus.data()),
+         pointer},
         {OnPoint(Kind::Coincident, pointer), pointer},
     };
     for (const auto& [candidate, expected] : cases)
@@ -131,11 +136,13 @@ TEST_F(Candidates, SnapTowardsTheGridWithoutLeavingTheirLocus)
 TEST_F(Candidates, TangencyLociFollowThePointerAcrossTheirParent)
 {
     IUnknown* const pending = GetSketch().AddCircle({}, 5);
-    const auto toLine = ZUKNew<ZUKSktTangencyLnCirCst>(pending, GetSketch().AddLine({0, 10}, {9, 10}), Vec2(), Vec2(0, 15).data(), AlongX.data());
+    const auto toLine = ZUKNew<ZUKSktTangencyLnCirCst>(pending, GetSketch().AddLine({0, 10}, {9, 10}), Vec2(),
+                                                       Vec2(0, 15).data(), AlongX.data());
     toLine->UpdatePosition({3, 9});
     EXPECT_TRUE(IsNear(toLine->GetPosition(), {3, 5}));
 
-    const auto toCircle = ZUKNew<ZUKSktTangencyCirCirCst>(pending, GetSketch().AddCircle({}, 20), Vec2(), Vec2().data(), 25);
+    const auto toCircle =
+        ZUKNew<ZUKSktTangencyCirCirCst>(pending, GetSketch().AddCircle({}, 20), Vec2(), Vec2().data(), 25);
     for (const auto& [pointer, locus] : {std::pair(16.0, 25.0), {14, 15}, {24, 15}, {26, 25}})
     {
         toCircle->UpdatePosition({pointer, 0});
@@ -149,12 +156,16 @@ TEST_F(Candidates, CombineWhereBothHold)
     const Candidate level = OnLine(Kind::Internal, {{0, 40}, {1, 0}}, pointer);
     const Candidate circle = OnCurve(GetSketch().AddCircle({}, 50), pointer);
     const Candidate ellipse = OnCurve(GetSketch().AddEllipse({0, 40}, {1, 0}, 30, 10), pointer);
-    const Candidate hyperbola = ZUKNew<ZUKSktHyperbolicConstraint>(_Access, nullptr, Kind::OnCurve, pointer, Vec2(0, 40).data(), 0, 30, 10);
+    const Candidate hyperbola =
+        ZUKNew<ZUKSktHyperbolicConstraint>(_Access, nullptr, Kind::OnCurve, pointer, Vec2(0, 40).data(), 0, 30, 10);
     const Candidate rigid = OnLine(Kind::OnCurve, {{30, 0}, {0, 1}}, pointer);
     rigid->SetRigid();
 
     const std::pair<Candidate, Candidate> meeting[] = {
-        {level, circle}, {ellipse, level}, {hyperbola, level}, {ellipse, circle},
+        {level, circle},
+        {ellipse, level},
+        {hyperbola, level},
+        {ellipse, circle},
         {OnCurve(GetSketch().AddCircle({60, 0}, 50), pointer), circle},
         {ellipse, OnCurve(GetSketch().AddEllipse({30, 20}, {0, 1}, 20, 70), pointer)},
         {level, OnPoint(Kind::Coincident, {30, 40 + 5e-6})},
@@ -210,7 +221,8 @@ TEST_F(Candidates, ALockFollowsThePointerAndCombinesAtAnyDistance)
     lock->Lock();
     EXPECT_EQ(BestOf({}, {lock}), lock);
     EXPECT_TRUE(IsNear(BestOf({40, 90}, {})->GetPosition(), {40, 5}));
-    EXPECT_TRUE(IsNear(BestOf({40, 5}, {OnLine(Kind::OnCurve, {{90, 5}, UnitVector(0.01)}, {40, 5})})->GetPosition(), {90, 5}));
+    EXPECT_TRUE(
+        IsNear(BestOf({40, 5}, {OnLine(Kind::OnCurve, {{90, 5}, UnitVector(0.01)}, {40, 5})})->GetPosition(), {90, 5}));
     lock->Unlock();
     EXPECT_EQ(BestOf({40, 90}, {})->GetType(), Kind::None);
 
@@ -230,7 +242,10 @@ TEST_F(Candidates, SparingWorkNeverChangesTheWinner)
         {
             const auto kind = static_cast<Kind>(random() % 30 == 0 ? -3 : 1 + random() % (round % 2 == 0 ? 12 : 6));
             const Vec2 origin = lattice();
-            candidates.push_back(kind >= Kind::Middle ? OnPoint(kind, origin) : OnLine(kind, {origin, UnitVector(ZUKPI / 6 * static_cast<double>(random() % 6))}, pointer));
+            candidates.push_back(
+                kind >= Kind::Middle
+                    ? OnPoint(kind, origin)
+                    : OnLine(kind, {origin, UnitVector(ZUKPI / 6 * static_cast<double>(random() % 6))}, pointer));
         }
         ASSERT_EQ(PartsOf(*BestOf(pointer, candidates)), PartsOf(*BestByExhaustion(pointer, candidates))) << round;
     }
@@ -267,14 +282,20 @@ TEST_F(Candidates, TheSketchsFactoryBuildsThemForOtherLibraries)
     const Vec2 position(1, 3);
     Candidate lineic;
     Candidate coincident;
-    ASSERT_EQ(factory->CreateLineicConstraint(_Shape, 1, parent, Kind::OnCurve, position.data(), position.data(), AlongX.data(), *lineic.Out()), S_OK);
-    ASSERT_EQ(factory->CreateCoincidenceConstraint(_Shape, 1, parent, Kind::OnCurve, position.data(), *coincident.Out()), S_OK);
+    ASSERT_EQ(factory->CreateLineicConstraint(_Shape, 1, parent, Kind::OnCurve, position.data(), position.data(),
+                                              AlongX.data(), *lineic.Out()),
+              S_OK);
+    ASSERT_EQ(
+        factory->CreateCoincidenceConstraint(_Shape, 1, parent, Kind::OnCurve, position.data(), *coincident.Out()),
+        S_OK);
     for (const Candidate& candidate : {lineic, coincident})
     {
         candidate->UpdatePosition({7, 7});
         EXPECT_TRUE(IsNear(candidate->GetPosition(), {7, 3}));
     }
 
-    EXPECT_EQ(factory->CreateCoincidenceConstraint(_Shape, 1, nullptr, Kind::OnCurve, position.data(), *coincident.Out()), E_INVALIDARG);
+    EXPECT_EQ(
+        factory->CreateCoincidenceConstraint(_Shape, 1, nullptr, Kind::OnCurve, position.data(), *coincident.Out()),
+        E_INVALIDARG);
     EXPECT_TRUE(AbendLog().Contains("CreateCoincidenceConstraint : Such a constraint must have 2 valid parents."));
 }
