@@ -9,5 +9,5 @@ click 90.4 79.6   #= at 90 80 internal
 draw tangent-arc B
 click 100 130 free
 #= arc c1 60 80 30 270 360 start=P
-#= arc c2 60 100 50 36.869898 90
+#= arc c2 60 100 50 36.869898 90 end=Q
 #= constraints tangent tangent
