@@ -8,6 +8,8 @@
 #include "constraints/ZUKSktStandardAccess.h"
 #include "support/Workbench.h"
 
+#include <ZUKI2DCircle.h>
+#include <ZUKI2DCurve.h>
 #include <ZUKISketchingManager.h>
 #include <ZUKSktAssistantCstFactory.h>
 #include <ZUKSktCstType.h>
@@ -123,6 +125,8 @@ TEST_F(Candidates, SnapTowardsTheGridWithoutLeavingTheirLocus)
     EXPECT_EQ(far->SnapOnGrid({}, AlongX, AlongY, 1e-5, 1e-5, 0), S_OK);
     EXPECT_EQ(far->SnapOnGrid({}, AlongX, AlongY, HUGE_VAL, 1, 0), S_FALSE);
     EXPECT_TRUE(IsNear(far->GetPosition(), {50000, 1}));
+    EXPECT_EQ(far->SnapOnGrid({0, 4}, AlongX, AlongY, 10, HUGE_VAL, 0), S_OK);
+    EXPECT_TRUE(IsNear(far->GetPosition(), {50000, 4}));
 
     const CapturedTrace trace("OMBRIX_CST");
     const Candidate line = OnLine(Kind::OnCurve, {{0, 17}, {1, 0}}, pointer);
@@ -148,6 +152,50 @@ TEST_F(Candidates, TangencyLociFollowThePointerAcrossTheirParent)
         toCircle->UpdatePosition({pointer, 0});
         EXPECT_TRUE(IsNear(toCircle->GetPosition(), {locus, 0})) << pointer;
     }
+}
+
+TEST_F(Candidates, ProjectThePointerOnConicLoci)
+{
+    const Vec2 centre(1, 2);
+    const Vec2 focus(1, 9);
+    const std::tuple<Candidate, Vec2, Vec2> cases[] = {
+        {ZUKNew<ZUKSktCircularConstraint>(_Access, nullptr, Kind::OnCurve, Vec2(), centre.data(), 5), centre, {6, 2}},
+        {ZUKNew<ZUKSktEllipticConstraint>(_Access, nullptr, Kind::OnCurve, Vec2(), centre.data(), ZUKPI / 2, 10, 30),
+         {1, 50},
+         {1, 32}},
+        {ZUKNew<ZUKSktHyperbolicConstraint>(_Access, nullptr, Kind::OnCurve, Vec2(), centre.data(), ZUKPI / 2, 10, 30),
+         {1, 5},
+         {1, 12}},
+        {ZUKNew<ZUKSktParabolicConstraint>(_Access, nullptr, Kind::OnCurve, Vec2(), centre.data(), focus.data()),
+         {16, 8},
+         {15, 9}},
+    };
+    for (const auto& [candidate, pointer, foot] : cases)
+    {
+        EXPECT_EQ(candidate->UpdatePosition(pointer), S_OK);
+        EXPECT_TRUE(IsNear(candidate->GetPosition(), foot, 1e-6)) << candidate->IsA();
+    }
+}
+
+TEST_F(Candidates, ACoincidentPointFindsTheModelPointAtItsPosition)
+{
+    SketchGeometry* const arc = GetSketch().AddArc({}, 5, 0, ZUKPI / 2);
+    const auto pointAt = [&](Vec2 position)
+    {
+        ZUKBaseUnknown_var point;
+        ZUKNew<ZUKSktCoincidentPoint>(_Access, arc, Kind::EndPoint, position)->GetCoincidentElement(point.Out());
+        return point;
+    };
+    EXPECT_FALSE(pointAt({0, 5})) << "it makes no point";
+    EXPECT_FALSE(pointAt({}));
+
+    const auto curve = ZUKQuery<ZUKI2DCurve>(arc);
+    const std::pair<ZUKI2DPoint_var, Vec2> points[] = {{ZUKQuery<ZUKI2DCircle>(arc)->GetCenterPoint(true), {}},
+                                                       {curve->MakeStartPoint(), {5, 0}},
+                                                       {curve->MakeEndPoint(), {0, 5}}};
+    for (const auto& [point, position] : points)
+        EXPECT_TRUE(point->IsEqual(pointAt(position))) << position;
+    EXPECT_FALSE(pointAt({3, 4}));
 }
 
 TEST_F(Candidates, CombineWhereBothHold)
@@ -185,6 +233,7 @@ TEST_F(Candidates, CombineWhereBothHold)
         {level, rigid},
         {hyperbola, circle},
         {circle, circle},
+        {ellipse, ellipse},
         {OnLine(Kind::Parallel, {{}, {1, 0}}), OnLine(Kind::Perpendicular, {{}, {0, 1}})},
         {Combine(level, circle), ellipse},
     };
@@ -194,6 +243,41 @@ TEST_F(Candidates, CombineWhereBothHold)
     const Candidate foreign = OnLine(static_cast<Kind>(40), {{30, 0}, {0, 1}});
     EXPECT_EQ(_Manager->GetGenerationStatus(*foreign, *level, nullptr), S_FALSE);
     EXPECT_EQ(_Manager->IsHigher(*foreign, *level), E_FAIL);
+}
+
+TEST_F(Candidates, PriorityDecidesBeforeNearnessAndNarrowsTheSearch)
+{
+    const Candidate level = OnLine(Kind::Tangent, {{0, 1}, {1, 0}});
+    const Candidate upright = OnLine(Kind::VerticalAlignment, {{}, {0, 1}});
+    const Candidate point = OnPoint(Kind::Coincident, {2, 1});
+    const Candidate free = ZUKNew<ZUKSktNULLConstraint>();
+    const std::pair<Candidate, Kind> rising[] = {
+        {free, Kind::HorizontalAlignment},
+        {upright, Kind::HorizontalAlignment},
+        {level, Kind::HorizontalAlignment},
+        {Combine(upright, level), Kind::NormalAtEndPoint},
+        {ZUKNew<ZUKSktCoincidentPoint>(_Access, GetSketch().AddCircle({}, 5), Kind::Coincident, Vec2(1, 0)),
+         Kind::Perpendicular},
+        {point, Kind::Perpendicular}, // the same kind, nearer to its parent
+        {Combine(level, point), Kind::None},
+    };
+    for (std::size_t index = 0; index < std::size(rising); ++index)
+    {
+        const auto& [candidate, expected] = rising[index];
+        Kind lowest = Kind::Generated;
+        EXPECT_EQ(_Manager->GetLowestType(*candidate, lowest), S_OK);
+        EXPECT_EQ(lowest, expected) << index;
+        for (std::size_t other = 0; other < std::size(rising); ++other)
+            EXPECT_EQ(_Manager->IsHigher(*candidate, *rising[other].first) == S_OK, index > other)
+                << index << " over " << other;
+    }
+
+    const Candidate reference = OnLine(Kind::OnReferenceLine, {{}, UnitVector(1)});
+    EXPECT_EQ(_Manager->IsHigher(*reference, *free), S_OK);
+    EXPECT_EQ(_Manager->IsHigher(*Combine(reference, level), *Combine(upright, reference)), E_FAIL);
+    reference->Lock();
+    EXPECT_EQ(_Manager->IsHigher(*Combine(reference, level), *Combine(upright, reference)), S_OK)
+        << "the parts beside the lock decide";
 }
 
 TEST_F(Candidates, TheArrayPrefersTheNearerOfTwoEqualsAndACrossingUnderThePointer)
@@ -225,6 +309,11 @@ TEST_F(Candidates, ALockFollowsThePointerAndCombinesAtAnyDistance)
         IsNear(BestOf({40, 5}, {OnLine(Kind::OnCurve, {{90, 5}, UnitVector(0.01)}, {40, 5})})->GetPosition(), {90, 5}));
     lock->Unlock();
     EXPECT_EQ(BestOf({40, 90}, {})->GetType(), Kind::None);
+
+    const Candidate free = ZUKNew<ZUKSktNULLConstraint>();
+    free->Lock();
+    EXPECT_EQ(BestOf({}, {OnPoint(Kind::Coincident, {}), free})->GetType(), Kind::None)
+        << "a lock displaces what came before it";
 
     EXPECT_EQ(_Array->Clear(), S_OK);
     EXPECT_EQ(_Array->Insert(lock, nullptr), E_FAIL);
@@ -272,6 +361,19 @@ TEST_F(Candidates, PossibleTypesDependOnTheParentsEnds)
 
     const ScopedSwitch onCurve("SKT_TEST_AUTOVAL");
     EXPECT_EQ(codes(sketch.AddCircle({}, 5)), (std::vector{Concentric, On}));
+}
+
+TEST_F(Candidates, ARigidTangentLockStaysWhereItIs)
+{
+    for (const auto& [kind, expected] : {std::pair(Kind::Tangent, Vec2(0, 5)), {Kind::OnCurve, {40, 5}}})
+    {
+        const Candidate lock = OnLine(kind, {{0, 5}, {1, 0}});
+        lock->SetRigid();
+        lock->Lock();
+        BestOf({}, {lock});
+        EXPECT_TRUE(IsNear(BestOf({40, 90}, {})->GetPosition(), expected));
+        lock->Unlock();
+    }
 }
 
 TEST_F(Candidates, TheSketchsFactoryBuildsThemForOtherLibraries)

@@ -8,9 +8,12 @@
 namespace plexor
 {
 
-/// The nearest node of the grid along u and v; halves go away from its origin. None when a step is unusable.
+/// The nearest node of the grid along u and v; halves go away from its origin. None when a step is too small.
+/// Zero graduations give a step that is not finite: along u there is then no node, along v the step along u serves.
 inline std::optional<Vec2> NearestNode(Vec2 position, Vec2 origin, Vec2 u, Vec2 v, double stepU, double stepV)
 {
+    if (!std::isfinite(stepV))
+        stepV = stepU;
     if (!(stepU > Tolerances::GetEpsg() && stepV > Tolerances::GetEpsg()))
         return std::nullopt;
 

@@ -50,7 +50,8 @@ HRESULT ZUKSktBaseCombinedConstraint::Compute()
 {
     for (const ZUKSktConstraint* part : {_First.Get(), _Second.Get()})
     {
-        if (auto* access = ZUKSysDynamicCast<ZUKSktGeometryAccess>(ElementsOf(*part).access.Get()))
+        const CandidateElements elements = ElementsOf(*part);
+        if (auto* access = ZUKSysDynamicCast<ZUKSktGeometryAccess>(elements.access.Get()))
             return access->IsAValidPos(_Position.data());
     }
     return S_OK;

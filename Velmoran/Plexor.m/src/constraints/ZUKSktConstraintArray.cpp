@@ -19,6 +19,11 @@ ZUKTrace trace("OMBRIX_ARR", "Sketcher Ombrix constraint generator traces");
 /// A combination may pull the point this many times as far from the pointer as its parts do.
 constexpr double MaxPull = 4;
 
+void TracePair(const ZUKSktConstraint& c1, const ZUKSktConstraint& c2)
+{
+    ZUK_TRACE(trace, "    Generation entre contraintes : 0x%x et 0x%x\n", TraceAddress(&c1), TraceAddress(&c2));
+}
+
 } // namespace
 
 ZUKSktConstraintArray::ZUKSktConstraintArray(ZUKSktConstraintManager* manager) : _Manager(manager) {}
@@ -114,12 +119,13 @@ bool ZUKSktConstraintArray::InsertLock(ZUKSktConstraint& part)
     _Lock = &part;
     _HasUnranked = _HasUnranked || PriorityOf(part, *_Free) == 0;
     _Best = _Free;
-    return CombineWithPartners(part);
+    // The free position combines into nothing but what is there already.
+    return part.GetType() == ZUKSktConstraintType::None ? _Singles.empty() : CombineWithPartners(part);
 }
 
 bool ZUKSktConstraintArray::InsertSingle(ZUKSktConstraint& part)
 {
-    // Another free position combines into nothing but what is there already.
+    TracePair(part, *_Free);
     std::vector<std::size_t>& family = FamilyOf(part).members;
     const bool free = part.GetType() == ZUKSktConstraintType::None;
     if (free || std::any_of(family.begin(), family.end(), [&](std::size_t index) { return _Singles[index] == &part; }))
@@ -176,8 +182,7 @@ bool ZUKSktConstraintArray::CombineWithPartners(ZUKSktConstraint& part)
     for (const std::size_t index : _Partners)
     {
         ZUKSktConstraint& partner = *_Singles[index];
-        ZUK_TRACE(trace, "    Generation entre contraintes : 0x%x et 0x%x\n", TraceAddress(&part),
-                  TraceAddress(&partner));
+        TracePair(part, partner);
         const auto generated = Generate(part, partner);
         if (!generated)
             continue;

@@ -69,6 +69,10 @@ public:
 
     HRESULT operator()(const CurveLocus& a, const CurveLocus& b) const
     {
+        // A locked curve is found again under the pointer, and would hold the point twice.
+        if (a->IsEqual(b))
+            return S_FALSE;
+
         Operators operators;
         double parameter = 0;
         HRESULT result = ZUKSketchDataToolbox::GetSketchGeometricOperators(a, operators.Out());
