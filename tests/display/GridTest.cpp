@@ -1,5 +1,6 @@
 #include "support/Workbench.h"
 #include "view/standin/RecordingRender.h"
+#include "view/standin/SvgRender.h"
 
 #include <ZUK3DGrid.h>
 #include <ZUK3DGridRep.h>
@@ -132,10 +133,51 @@ TEST_F(Grid, StepsFollowTheZoomAndAreReportedOncePerLevel)
     EXPECT_EQ(grid->reports.size(), 4);
 }
 
+TEST_F(Grid, EachDirectionAdaptsByItsOwnGraduations)
+{
+    const struct
+    {
+        int vGraduations;
+        Vec2 steps;
+    } cases[] = {{2, {10, 20}}, {0, {10, 10}}, {1, {100, 40}}, {-3, {100, 40}}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.vGraduations);
+        const auto grid = ZUKNew<WatchedGrid>(*_ISO, Vec3(), Vec3(1, 0, 0), Vec3(0, 1, 0), 100, 10, 40,
+                                              each.vGraduations, 1, nullptr);
+        grid->Show();
+        Look(FaceOn({5, 5}, 40));
+        EXPECT_EQ(grid->reports, std::vector{each.steps});
+
+        const std::vector<Figure> lines = Draw().primary;
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[1].points[0].x() - lines[0].points[0].x(), each.steps.x());
+        EXPECT_EQ(lines.rbegin()[0].points[0].y() - lines.rbegin()[1].points[0].y(), each.steps.y());
+        grid->Hide();
+    }
+}
+
+TEST_F(Grid, NothingIsReportedWithoutAPlaneOrWithTwoViewers)
+{
+    const auto flat = NewGrid(100, 10);
+    flat->SetDirections(Vec3(1, 0, 0), Vec3(-1, 0, 0));
+    flat->Show();
+
+    const auto second = ZUKNew<ZUK3DViewer>(ZUKSupport(1600, 1200, 4));
+    _ISO->AddViewer(second);
+    const auto shared = NewGrid(100, 10);
+
+    Look(FaceOn({}, 40));
+    EXPECT_TRUE(flat->reports.empty());
+    EXPECT_TRUE(Draw().primary.empty());
+    EXPECT_TRUE(shared->reports.empty());
+}
+
 TEST_F(Grid, ReportsWhatItDrawsWhereItsSitePutsIt)
 {
     const ZUKMathTransformation onYZ(ZUKMathPlane({}, {0, 1, 0}, {0, 0, 1}));
     const auto grid = NewGrid(100, 10, &onYZ);
+    grid->SetGroundMode(1);
     grid->Show();
     Look({ZUKProjectionType::Parallel, {1000, 5, 5}, {-1, 0, 0}, {0, 0, 1}, 1000, 40});
     EXPECT_EQ(grid->reports, (std::vector<Vec2>{{10, 10}}));
@@ -146,6 +188,7 @@ TEST_F(Grid, ReportsWhatItDrawsWhereItsSitePutsIt)
     ASSERT_EQ(edgeOn.primary.size(), 1);
     EXPECT_NEAR(Distance(edgeOn.primary[0].points[0], edgeOn.primary[0].points[1]), 300, 1e-9);
     EXPECT_EQ(edgeOn.label, "");
+    EXPECT_TRUE(edgeOn.ground.empty());
 }
 
 TEST_F(Grid, AHiddenGridStaysHiddenAfterAnimations)
@@ -183,6 +226,7 @@ TEST_F(Grid, SmallCellsAreHiddenOrMerged)
     EXPECT_TRUE(Draw(rep.get()).primary.empty());
 
     rep->SetPatchDimMode(ZUKSktGridRepEnums::MergeSmallCells);
+    EXPECT_TRUE(Draw(rep.get()).primary.empty()) << "until it is redrawn";
     rep->Redraw();
     const Picture merged = Draw(rep.get());
     ASSERT_TRUE(merged.Covers({-203, -143}, {197, 157}));
@@ -194,6 +238,19 @@ TEST_F(Grid, SmallCellsAreHiddenOrMerged)
     rep->SetVUnit(50);
     rep->Redraw();
     EXPECT_TRUE(Draw(rep.get()).Covers({-203, -143}, {197, 157}));
+}
+
+TEST_F(Grid, NoMoreThan1499LinePositionsAreDrawn)
+{
+    const auto rep = ZUKNewGraphic<ZUK3DGridRep>(Vec3(), Vec3(1, 0, 0), Vec3(0, 1, 0), 1, 1, 1, 1);
+    rep->SetPatchSizeOnScreen(0.1F);
+    rep->Redraw();
+
+    // 854 + 2 positions along U and 641 + 2 along V, each with a closing line; then one more along U.
+    Look(FaceOn({0, 0.5}, 853.2));
+    EXPECT_EQ(Draw(rep.get()).primary.size(), 1501);
+    Look(FaceOn({0.5, 0.5}, 853.2));
+    EXPECT_EQ(Draw(rep.get()).primary.size(), 0);
 }
 
 TEST_F(Grid, TheLabelShowsTheStepsAndMayFade)
@@ -234,6 +291,18 @@ TEST_F(Grid, ColoursSuitTheBackground)
 
     const ScopedSwitch contrast("SKTGRID_HIGH_CONTRAST");
     EXPECT_EQ(Draw().primary[0].attributes.GetColor().blue, 150);
+}
+
+TEST_F(Grid, InAPictureTheGroundAndTheLinesLetWhatIsUnderThemShow)
+{
+    const auto grid = NewGrid(100, 10);
+    grid->SetGroundMode(1);
+    grid->Show();
+    SvgRender render(*_Viewer);
+    _ISO->Draw(render);
+    const std::string document = render.GetDocument();
+    EXPECT_NE(document.find(R"(fill="#e5e5e5" opacity=)"), std::string::npos);
+    EXPECT_NE(document.find(R"(stroke="#ffffff" opacity=)"), std::string::npos);
 }
 
 TEST_F(Grid, AnyViewOfAnySpacingEndsAndAUsableOneCoversAFaceOnView)

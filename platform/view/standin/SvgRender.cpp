@@ -15,7 +15,7 @@ namespace
 constexpr double Margin = 200;
 /// The height of the digits, as a share of the font's.
 constexpr double DigitHeight = 0.73;
-/// What is left of a colour that recedes. A text must stay readable.
+/// The opacity of what recedes. A text must stay readable.
 constexpr double DimFigure = 0.16;
 constexpr double DimText = 0.55;
 
@@ -29,13 +29,6 @@ ZUKColor Contrast(const ZUKColor& color)
 {
     const bool dark = color.red + color.green + color.blue < 3 * 128;
     return dark ? ZUKColor{255, 255, 255} : ZUKColor{0, 0, 0};
-}
-
-/// Keeps that share of the colour.
-ZUKColor Fade(const ZUKColor& color, const ZUKColor& background, double share)
-{
-    const auto mix = [share](int own, int behind) { return static_cast<int>(std::lerp(behind, own, share)); };
-    return {mix(color.red, background.red), mix(color.green, background.green), mix(color.blue, background.blue)};
 }
 
 std::string Describe(const ZUKColor& color)
@@ -172,7 +165,7 @@ void SvgRender::OutputText(const Vec3& point, std::string_view text, ZUKAnchorPo
     const int column = static_cast<int>(anchor) % 3;
     const double height = size > 0 ? static_cast<double>(size * GetPixelDensity())
                                    : ZUKCharacterFont::GetDefault().GetStringSize(text).height;
-    _Body += ZUKFormat(R"(<text x="%.2f" y="%.2f" font-size="%g" text-anchor="%s" fill="%s">)", pixel->x(),
+    _Body += ZUKFormat(R"(<text x="%.2f" y="%.2f" font-size="%g" text-anchor="%s" fill=%s>)", pixel->x(),
                        pixel->y() + row * DigitHeight * height / 2, height, alignments[column],
                        DescribeColor(DimText).c_str());
     _Body += Escape(text) + "</text>\n";
@@ -226,15 +219,15 @@ std::string SvgRender::DescribeColor(double dimmed) const
 {
     const ZUKGraphicAttributeSet& attributes = GetCurrentAttributes();
     const ZUKColor color = attributes.HasOwnColor() ? attributes.GetColor() : Contrast(_Background);
-    return Describe(attributes.IsLowIntensity() || attributes.IsTransparent() ? Fade(color, _Background, dimmed)
-                                                                              : color);
+    const bool recedes = attributes.IsLowIntensity() || attributes.IsTransparent();
+    return '"' + Describe(color) + '"' + (recedes ? ZUKFormat(R"( opacity="%g")", dimmed) : "");
 }
 
 void SvgRender::AppendStroke(const std::string& path, int thickness, ZUKLineType type)
 {
     if (!path.empty())
         _Body += "<path d=\"" + path +
-                 ZUKFormat(R"(" stroke="%s" stroke-width="%d"%s/>)"
+                 ZUKFormat(R"(" stroke=%s stroke-width="%d"%s/>)"
                            "\n",
                            DescribeColor(DimFigure).c_str(), std::max(thickness, 1), DescribeDashes(type));
 }
@@ -242,7 +235,7 @@ void SvgRender::AppendStroke(const std::string& path, int thickness, ZUKLineType
 void SvgRender::AppendArea(const std::string& path)
 {
     if (!path.empty())
-        _Body += "<path d=\"" + path + "\" fill=\"" + DescribeColor(DimFigure) + "\"/>\n";
+        _Body += "<path d=\"" + path + "\" fill=" + DescribeColor(DimFigure) + "/>\n";
 }
 
 } // namespace plexor

@@ -33,6 +33,7 @@ private:
     std::optional<Vec2> ToVisiblePixel(const Vec3& point) const;
     std::string TraceOutline(std::span<const Vec3> points, bool closed) const;
     std::string TraceArea(std::span<const Vec3> points) const;
+    /// The quoted value of a fill or a stroke, followed by the opacity `dimmed` if the current attributes recede.
     std::string DescribeColor(double dimmed) const;
     void AppendStroke(const std::string& path, int thickness, ZUKLineType type);
     void AppendArea(const std::string& path);
