@@ -106,7 +106,7 @@ HRESULT ZUKSktSectorParam::UpdatePosition(const ZUKMathPoint2D& pointer)
 
 HRESULT ZUKSktSectorParam::GetLineData(double point[2], double vector[2]) const
 {
-    if (!IsDriving() || !HasFrame())
+    if (!SlidesOnRay())
         return E_FAIL;
     Store(point, *_Centre);
     Store(vector, Rotated(*_StartDir, _Value));
@@ -124,7 +124,7 @@ HRESULT ZUKSktSectorParam::GetCircleData(double centre[2], double* radius) const
 
 HRESULT ZUKSktSectorParam::GetLimits(double range[2]) const
 {
-    if (!IsDriving() || !HasFrame())
+    if (!SlidesOnRay())
         return E_FAIL;
     Store(range, Vec2(0, 2 * Tolerances::GetInfinite()));
     return S_OK;
@@ -154,6 +154,11 @@ HRESULT ZUKSktSectorParam::CreateModelConstraint(ZUKListValZUKBaseUnknown_var* c
     for (const ZUKI2DCurve_var& spoke : spokes)
         ZUKAppendComponent(created, spoke);
     return result;
+}
+
+bool ZUKSktSectorParam::SlidesOnRay() const
+{
+    return IsDriving() && HasFrame() && !_Radius;
 }
 
 bool ZUKSktSectorParam::ExceedsMax(double sector) const

@@ -27,6 +27,8 @@ public:
     HRESULT UpdateFromPosition(const double pos[2]) override;
 
     HRESULT UpdatePosition(const ZUKMathPoint2D& pointer) override;
+    /// The ray of a typed sector, as long as the radius is free. With a radius the end is one point and has no locus:
+    /// the grid or another candidate would slide it along the ray, and the arc would leave its start.
     HRESULT GetLineData(double point[2], double vector[2]) const override;
     HRESULT GetCircleData(double centre[2], double* radius) const override;
     HRESULT GetLimits(double range[2]) const override;
@@ -35,6 +37,7 @@ public:
 
 private:
     bool HasFrame() const { return _Centre && _StartDir; }
+    bool SlidesOnRay() const;
     bool ExceedsMax(double sector) const;
     HRESULT PlaceAtArcEnd();
 
