@@ -132,3 +132,22 @@ TEST_F(Curvilinear, ActivatingTheHandleMayStartTheToggleCommandInstead)
     EXPECT_FALSE(manipulator.GetComponent());
     EXPECT_EQ(Draw().length, 0);
 }
+
+TEST(CurvilinearPlacement, TheArcLiesWhereTheEditorHasPlacedTheSketch)
+{
+    Workbench bench({}, ZUKMathTransformation(ZUKMathPlane({0, 0, 7}, {1, 0, 0}, {0, 1, 0})));
+    bench.Play("circle C 0 0 50\n line L -50 0 50 0\n spline S -50 0 0 20 50 0\n point A -50 0\n point B 50 0");
+    for (const char* name : {"C", "L", "S"})
+    {
+        ZUKModelForRep3D* rep = nullptr;
+        ZUKI2DCurve_var curve = ZUKQuery<ZUKI2DCurve>(&bench.Get(name));
+        ZUKSkt2DCurvilinearCstServices::CreateRepForCurvilinearCst(
+            &rep, curve, ZUKQuery<ZUKI2DWFGeometry>(&bench.Get("A")), ZUKQuery<ZUKI2DWFGeometry>(&bench.Get("B")));
+        RecordingRender render(&bench.GetViewer().GetSupport(), *bench.GetViewer().GetMainViewpoint());
+        bench.GetEditor().GetISO()->Draw(render);
+        EXPECT_EQ(render.GetFigures().size(), 3U) << name << ": the arc, the arrow's shaft and its head";
+        for (const auto& figure : render.GetFigures())
+            EXPECT_NEAR(figure.points[0].z(), 7, 1e-4) << name;
+        ZUKSkt2DCurvilinearCstServices::Remove3DRepFromISO(rep);
+    }
+}

@@ -76,6 +76,20 @@ TEST(Curves, TangentsFromSpecialPoints)
     EXPECT_EQ(from({10, 10}, {0, 30}), S_FALSE) << "from inside";
 }
 
+TEST(Curves, APointerJustPastEitherEndOfAnArcFindsTheContactNearThatEnd)
+{
+    const auto sketch = ZUKNew<Sketch>();
+    IUnknown* const arc = sketch->AddArc({}, 10, 0, ZUKPI);
+    for (const double side : {1.0, -1.0})
+    {
+        Vec2 contact;
+        EXPECT_EQ(Geometry::ComputeTgtToCrvThruPt(arc, Vec2(0, 50).data(), nullptr, Vec2(10 * side, -0.1).data(),
+                                                  nullptr, nullptr, contact.data()),
+                  S_OK);
+        EXPECT_TRUE(IsNear(contact, {side * std::sqrt(96.0), 2}, 1e-6));
+    }
+}
+
 TEST(Curves, APointIsOnAnArcOnlyWithinItsRange)
 {
     const auto sketch = ZUKNew<Sketch>();
@@ -101,4 +115,11 @@ TEST(Curves, AConnectingCurveThatTurnsBackHasOrientationMinusOne)
               S_OK);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, -1);
+
+    EXPECT_EQ(Geometry::EvalOrientConnect(
+                  link->MakeStartPoint(), sketch->AddArc({-1e-5, 5}, 5, 1.5 * ZUKPI, 3 * ZUKPI), link->MakeEndPoint(),
+                  sketch->AddArc({10 + 1e-5, 5}, 5, 1.5 * ZUKPI, 3 * ZUKPI), link, first, second),
+              S_OK);
+    EXPECT_EQ(first, -1) << "the point is a hair past the start of a long arc";
+    EXPECT_EQ(second, 1) << "and here a hair short of it";
 }

@@ -3,6 +3,7 @@
 #include "geometry/CurveEvaluation.h"
 
 #include <ZUKArcReps.h>
+#include <ZUKCustomRep.h>
 #include <ZUKFrmEditor.h>
 #include <ZUKI2DCircle.h>
 #include <ZUKI2DEllipse.h>
@@ -86,10 +87,8 @@ ZUKGraphicOwner<ZUK3DBagRep> CurvilinearArc::BuildRep(const ZUKMathPlane& plane,
 
     if (const auto middle = withArrow ? GetMiddle() : std::nullopt)
         addFlat(ZUKNewGraphic<ZUK2DArrowSymbolRep>(middle->point, middle->tangent, ArrowLength, ArrowOpening));
-    if (auto round = BuildRoundRep())
-        addFlat(std::move(round));
-    else
-        AddPieces(*bag, attributes);
+    auto round = BuildRoundRep();
+    addFlat(round ? std::move(round) : BuildPieces(attributes));
     return bag;
 }
 
@@ -112,14 +111,16 @@ ZUKGraphicOwner<ZUK2DRep> CurvilinearArc::BuildRoundRep() const
     return nullptr;
 }
 
-void CurvilinearArc::AddPieces(ZUK3DBagRep& bag, const ZUKGraphicAttributeSet& attributes) const
+// Flat, like the arrow: a curve's own 3D representation knows nothing of where the editor has placed the sketch.
+ZUKGraphicOwner<ZUK2DRep> CurvilinearArc::BuildPieces(const ZUKGraphicAttributeSet& attributes) const
 {
+    auto pieces = ZUKNewGraphic<ZUK2DBagRep>();
     const auto add = [&](double from, double to)
     {
         const double range[] = {from, to};
         if (std::abs(to - from) > Tolerances::GetEpsilon())
-            bag.AddChild(ZUKGraphicOwner<ZUKRep>(
-                ZUKSktGraphicRepToolbox::Create3DRepForCurve(_Curve, nullptr, range, &attributes)));
+            pieces->AddChild(ZUKGraphicOwner<ZUKRep>(
+                ZUKSktGraphicRepToolbox::Create2DRepForCurve(_Curve, nullptr, range, &attributes)));
     };
     if (_Wrap > 0)
     {
@@ -128,6 +129,7 @@ void CurvilinearArc::AddPieces(ZUK3DBagRep& bag, const ZUKGraphicAttributeSet& a
     }
     else
         add(std::min(_Start, _End), std::max(_Start, _End));
+    return pieces;
 }
 
 } // namespace plexor

@@ -35,7 +35,7 @@ private:
 
     /// Null for a curve that is neither a circle nor an ellipse.
     ZUKGraphicOwner<ZUK2DRep> BuildRoundRep() const;
-    void AddPieces(ZUK3DBagRep& bag, const ZUKGraphicAttributeSet& attributes) const;
+    ZUKGraphicOwner<ZUK2DRep> BuildPieces(const ZUKGraphicAttributeSet& attributes) const;
 
     ZUKI2DCurve_var _Curve;
     double _Start;

@@ -58,4 +58,11 @@ inline double FoldParameter(double parameter, double start, double period)
     return parameter - period * std::floor((parameter - start) / period);
 }
 
+/// The equivalent parameter that lies nearest the range: a foot that falls just short of an arc's start is given the
+/// parameter of a turn later.
+inline double FoldTowards(double parameter, ParamRange range, std::optional<double> period)
+{
+    return period ? FoldParameter(parameter, (range.start + range.end - *period) / 2, *period) : parameter;
+}
+
 } // namespace plexor

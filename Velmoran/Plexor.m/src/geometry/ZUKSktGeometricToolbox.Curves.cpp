@@ -24,7 +24,8 @@ std::optional<Vec2> GetEndPtOutwardTgt(ZUKI2DCurve& curve, ZUKI2DPoint& endPoint
         return std::nullopt;
 
     const double step = std::abs(range->end - range->start) * 0.01;
-    const bool atStart = std::abs(*parameter - range->start) <= Tolerances::GetResolution();
+    const bool atStart =
+        std::abs(FoldTowards(*parameter, *range, PeriodOf(curve)) - range->start) <= Tolerances::GetResolution();
     const auto inside = PointAt(curve, atStart ? range->start + step : range->end - step);
     const auto tangent = DerivativeAt(curve, *parameter);
     if (!(step > Tolerances::GetResolution()) || !inside || !tangent)

@@ -113,17 +113,18 @@ ZUKMathDiagnostic ZUKSktGeometricToolbox::EvalMinimumIntr(QVDCurve2D* curve, ZUK
     // A closed curve is searched all the way round in both senses, so that its seam hides nothing.
     const auto period = PeriodOf(*curve);
     const bool closed = period && range[1] - range[0] >= *period - Tolerances::GetAngle();
+    const double start = FoldTowards(t0, {range[0], range[1]}, period);
     ZUKMathSetOfPointsND before;
     ZUKMathSetOfPointsND after;
-    const ZUKMathDiagnostic backwards = f->Minimize({closed ? t0 - *period : range[0], t0}, wanted, before);
-    const ZUKMathDiagnostic forwards = f->Minimize({t0, closed ? t0 + *period : range[1]}, wanted, after);
+    const ZUKMathDiagnostic backwards = f->Minimize({closed ? start - *period : range[0], start}, wanted, before);
+    const ZUKMathDiagnostic forwards = f->Minimize({start, closed ? start + *period : range[1]}, wanted, after);
     if (backwards != ZUKMathDiagnostic::Success && forwards != ZUKMathDiagnostic::Success)
         return ZUKMathDiagnostic::Failure;
     if (before.empty() && after.empty())
         return ZUKMathDiagnostic::NoSolution;
 
     before.AutoInvert();
-    ZUKMathSetOfPointsND* const nearer = NearerSide(*curve, t0, before, after);
+    ZUKMathSetOfPointsND* const nearer = NearerSide(*curve, start, before, after);
     if (!nearer)
         return ZUKMathDiagnostic::Failure;
     result = std::move(*nearer);
