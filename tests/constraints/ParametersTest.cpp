@@ -272,6 +272,15 @@ TEST_F(ParametersTest, TypedSectorPlacesTheEndWheneverItWasTyped)
     EXPECT_TRUE(IsNear(sector->GetPosition(), {-10, 0}));
 }
 
+TEST_F(ParametersTest, TypedSectorOffersItsRayOnlyWhileTheRadiusIsFree)
+{
+    const auto sector = MakeSector();
+    sector->Assign(90 * Degree, Typed);
+    EXPECT_EQ(sector->GetLineData(nullptr, nullptr), E_FAIL);
+    sector->SetSectorData(nullptr, nullptr, nullptr);
+    EXPECT_TRUE(IsNear(Hold(sector, {3, 4}), {0, 4}));
+}
+
 TEST_F(ParametersTest, OnlyTypedValuesBecomeDimensions)
 {
     const auto expectDimension = [&](ZUKSktBasicParameter* param, IUnknown* support, ZUK2DCstType type)
@@ -427,6 +436,18 @@ TEST_F(ParametersTest, EnumeratorStaysWithinItsBoundsAndAShrinkingList)
 
     list.RemovePosition(2, 2);
     EXPECT_TRUE(take(clone, 2, S_FALSE).empty());
+}
+
+TEST_F(ParametersTest, ListTakesAnItemAnywhereUpToItsEnd)
+{
+    const ZUKHandle<ZUKISktParameter> owned[] = {MakeDistance(), MakeAngle(), MakeSector()};
+    ZUKListPtrZUKISktParameter list;
+    list.InsertAt(1, owned[1]);
+    list.InsertAt(2, owned[2]);
+    list.InsertAt(1, owned[0]);
+    list.InsertAt(0, owned[0]);
+    list.InsertAt(5, owned[0]);
+    EXPECT_TRUE(list == ZUKListPtrZUKISktParameter({owned[0], owned[1], owned[2]}));
 }
 
 } // namespace

@@ -40,6 +40,13 @@ public:
 
     void Append(T item) { _Items.push_back(std::move(item)); }
 
+    /// The item takes that position. Does nothing unless it lies in 1..Size() + 1.
+    void InsertAt(int position, T item)
+    {
+        if (position >= 1 && position <= Size() + 1)
+            _Items.insert(_Items.begin() + (position - 1), std::move(item));
+    }
+
     /// Removes up to `count` entries. Does nothing for a position out of range.
     void RemovePosition(int position, unsigned count = 1)
     {
