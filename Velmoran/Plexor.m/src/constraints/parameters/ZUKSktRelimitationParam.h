@@ -14,4 +14,8 @@ public:
     HRESULT SetValue(const double*, const Status*) override { return E_NOTIMPL; }
     HRESULT UpdateFromPosition(const double[2]) override { return S_FALSE; }
     HRESULT GetGeometry(const IID& iid, IUnknown** out) const override;
+    /// The grid only cuts the piece that is trimmed so far. A cut more than a cell away, which may lie on the other
+    /// arm, is not taken: `S_FALSE`.
+    HRESULT SnapOnGrid(const ZUKMathPoint2D& origin, const ZUKMathDirection2D& u, const ZUKMathDirection2D& v,
+                       double stepU, double stepV, int polar) override;
 };
