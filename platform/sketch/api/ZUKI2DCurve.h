@@ -18,7 +18,8 @@ public:
     virtual ZUKI2DPoint_var MakeEndPoint() = 0;
 
     /// Retrims the curve at the foot of `position`, and gives the end's point, moved or made there. When one end passes
-    /// the other the curve's sense reverses; an end that would land on the other stays where it is.
+    /// the other the curve's sense reverses; an end that would land on the other stays where it is, except
+    /// that the end of a parabola or a hyperbola makes way for the start as long as it has no point.
     virtual ZUKI2DPoint_var CreateStartPoint(const double position[2]) = 0;
     virtual ZUKI2DPoint_var CreateEndPoint(const double position[2]) = 0;
 

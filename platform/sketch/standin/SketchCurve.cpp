@@ -7,6 +7,22 @@
 
 using namespace plexor;
 
+namespace
+{
+
+/// A new parabola or hyperbola is cut at arbitrary places, so its end makes way for a start that lands on it.
+std::optional<Curve> WithStartAtItsEnd(const Curve& curve, Vec2 start)
+{
+    const Curve::Support& support = curve.GetSupport();
+    if (!std::holds_alternative<ParabolaSupport>(support) && !std::holds_alternative<HyperbolaSupport>(support))
+        return std::nullopt;
+    const double middle = (curve.GetFirstParameter() + curve.GetLastParameter()) / 2;
+    const std::optional<Curve> firstHalf = curve.WithEndAt(CurveLimit::End, curve.At(middle));
+    return firstHalf ? firstHalf->WithEndAt(CurveLimit::Start, start) : std::nullopt;
+}
+
+} // namespace
+
 Vec2 plexor::PlaceOn(const Curve& curve, PointRole role)
 {
     if (role != PointRole::Centre)
@@ -105,7 +121,10 @@ SketchPoint* SketchCurve::MoveEnd(PointRole role, const double position[2])
     if (!position || !GetPlace(role))
         return nullptr;
     const CurveLimit end = role == PointRole::Start ? CurveLimit::Start : CurveLimit::End;
-    Reshape(_Curve.WithEndAt(end, Vec2(position))); // when it cannot, the end stays where it is
+    std::optional<Curve> moved = _Curve.WithEndAt(end, Vec2(position));
+    if (!moved && role == PointRole::Start && !GetPoint(PointRole::End))
+        moved = WithStartAtItsEnd(_Curve, Vec2(position));
+    Reshape(std::move(moved)); // when it cannot, the end stays where it is
     return MakePoint(role);
 }
 
