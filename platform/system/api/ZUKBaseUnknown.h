@@ -245,13 +245,12 @@ Interface* FindImplementation(ZUKBaseUnknown& component)
         return meta_object.IsA();                                                                                      \
     }
 
-#define ZUK_CLASS_BODY_(Class, Base, Kind, extendedTypes, created)                                                     \
+#define ZUK_CLASS_BODY_(Class, Base, MetaBase, Kind, extendedTypes, created)                                           \
 public:                                                                                                                \
     using ThisClass = Class;                                                                                           \
     using ThisInterface = void;                                                                                        \
-    static constexpr bool IsExtension = ENUMTypeOfClass::Kind != ENUMTypeOfClass::Implementation;                      \
-    ZUK_METAOBJECT_(#Class, ENUMTypeOfClass::Kind, IsExtension ? &ZUKBaseUnknown::meta_object : &Base::meta_object,    \
-                    extendedTypes)                                                                                     \
+    [[maybe_unused]] static constexpr bool IsExtension = ENUMTypeOfClass::Kind != ENUMTypeOfClass::Implementation;     \
+    ZUK_METAOBJECT_(#Class, ENUMTypeOfClass::Kind, &MetaBase::meta_object, extendedTypes)                              \
     static ZUKBaseUnknown* CreateItself()                                                                              \
     {                                                                                                                  \
         return created;                                                                                                \
@@ -269,19 +268,19 @@ private:                                                                        
     static_assert(true)
 
 /// Opens a class that its users construct. `Base` is its nearest base class that has a metaobject.
-#define ZUK_CLASS(Class, Base) ZUK_CLASS_BODY_(Class, Base, Implementation, {}, nullptr)
+#define ZUK_CLASS(Class, Base) ZUK_CLASS_BODY_(Class, Base, Base, Implementation, {}, nullptr)
 
 /// Opens an extension with state, of the classes or late types named after `Base`. One is made for a component at
 /// the first query of any of its interfaces, and lives as long as the component. `Base` serves the casts only: the
 /// metaobject of an extension derives from that of `ZUKBaseUnknown`.
 #define ZUK_DATA_EXTENSION(Class, Base, ...)                                                                           \
     static constexpr const char* ExtendedTypes[] = {__VA_ARGS__};                                                      \
-    ZUK_CLASS_BODY_(Class, Base, DataExtension, ExtendedTypes, plexor::CreateExtension<Class>())
+    ZUK_CLASS_BODY_(Class, Base, ZUKBaseUnknown, DataExtension, ExtendedTypes, plexor::CreateExtension<Class>())
 
 /// Opens an extension that adds behaviour only.
 #define ZUK_CODE_EXTENSION(Class, Base, ...)                                                                           \
     static constexpr const char* ExtendedTypes[] = {__VA_ARGS__};                                                      \
-    ZUK_CLASS_BODY_(Class, Base, CodeExtension, ExtendedTypes, plexor::CreateExtension<Class>())
+    ZUK_CLASS_BODY_(Class, Base, ZUKBaseUnknown, CodeExtension, ExtendedTypes, plexor::CreateExtension<Class>())
 
 /// Opens an interface whose identifier is fixed: `GUID::FromText("{...}")`.
 #define ZUK_INTERFACE_WITH_ID(Interface, Base, id)                                                                     \
