@@ -140,6 +140,14 @@ TEST_F(Valuation, ATypedValueGivesWayToALockThatItRulesOut)
     EXPECT_EQ(Move({85, 160}), "90 160 reference-line:A");
 }
 
+TEST_F(Valuation, ALockAddedByTheCommandHoldsEveryMove)
+{
+    ZUKSketchingAssistant& agent = Acquire(ZUKNew<ZUKSktAssistantLine>());
+    ASSERT_EQ(agent.AddLockCst(*OnLine(agent, 1, ZUKSktConstraintType::OnSupport, {10, 50}, {1, 0})), S_OK);
+    EXPECT_EQ(Move({30, 90}), "30 50 on-support:A");
+    EXPECT_EQ(Move({140, 20}), "140 50 on-support:A");
+}
+
 TEST_F(Valuation, AFailureIsNotTakenForARefusal)
 {
     const auto agent = ZUKNew<ZUKSketchingAssistant>("Pick");

@@ -151,6 +151,18 @@ TEST_F(AssistantDisplayTest, ALineTouchesASplineWhereItsLocusDoes)
     EXPECT_TRUE(After("move 60 45.2").HasStrokes({35, 45}, {1, 0}));
 }
 
+TEST_F(AssistantDisplayTest, ALineTouchesAParabolaAndAHyperbolaAtTheirApex)
+{
+    Play("draw parabola\n click 40 30 free\n click 40 40 free\n click 60 30 free\n click 20 30 free");
+    Play("draw line\n click 10 40 free\n menu 50 37.5\n choose Tangent");
+    EXPECT_TRUE(After("move 70 40.2").HasStrokes({40, 40}, {1, 0}));
+
+    Play("draw hyperbola\n click -40 -30 free\n click -40 -60 free\n click -40 -40 free");
+    Play("click -10 -26.7 free\n click -70 -26.7 free");
+    Play("draw line\n click -70 -40 free\n menu -30 -38.1\n choose Tangent");
+    EXPECT_TRUE(After("move -10 -40.2").HasStrokes({-40, -40}, {1, 0}));
+}
+
 TEST_F(AssistantDisplayTest, ACandidateThatWillNotBeCreatedCarriesAMark)
 {
     Play("line A 10 40 50 60\n draw line\n click 20 10");

@@ -2,6 +2,7 @@
 
 #include <ZUKI2DCircle.h>
 #include <ZUKSktAssistantCircle.h>
+#include <ZUKSktGeometricTolerances.h>
 
 using namespace plexor;
 
@@ -138,6 +139,15 @@ TEST_F(AssistantCircleTest, ACircleOfTypedRadiusMeetsItsParentOnThePointersSide)
 
     EXPECT_EQ(Candidate(circle, Circle::TypedCircleAccess, Type::Tangent, {1, 1}, nullptr).result, E_INVALIDARG);
     EXPECT_TRUE(AbendLog().Contains("ZUKSktAssistantCircle::GetPossibleCst"));
+}
+
+TEST_F(AssistantCircleTest, AChangeOfRadialTypeReachesTheParameter)
+{
+    const double tiny = 1.5 * ZUKSktGeometricTolerances::GetMinRadius();
+    circle.SetRadialType(ZUKSktRadialType::Diameter);
+    EXPECT_NE(ParamsOf(circle)[0]->Assign(tiny, Status::Typed), S_OK) << "a diameter's lower bound is doubled";
+    circle.SetRadialType(ZUKSktRadialType::Radius);
+    EXPECT_EQ(ParamsOf(circle)[0]->Assign(tiny, Status::Typed), S_OK);
 }
 
 TEST_F(AssistantCircleTest, ACommitThatMakesNothingSaysSo)

@@ -192,6 +192,17 @@ TEST_F(AssistantLineTest, ALineIsCommittedOnceAndOnlyWithALength)
     EXPECT_EQ(created.Size(), 1);
 }
 
+TEST_F(AssistantLineTest, APresetPositionReplacesAPresetPoint)
+{
+    Play("point P 5 5");
+    line.SetStartPoint(&Get("P"));
+    line.SetStartPoint(Vec2(10, 20).data());
+    Place(line, 2, {30, 40});
+    ASSERT_EQ(line.ValidateData(nullptr), S_OK);
+    EXPECT_EQ(line.IsValidParent(&Get("P")), S_OK);
+    EXPECT_TRUE(IsNear(CoordsOf(*ModelPoint(line, Line::StartAccess, {})), {10, 20}));
+}
+
 TEST_F(AssistantLineTest, APointOfAnInfiniteLineIsMadeAndConstrainedOnce)
 {
     line.SetLineType(LineType::Standard, LimitType::Infinite);

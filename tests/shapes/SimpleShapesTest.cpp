@@ -83,6 +83,20 @@ TEST_F(SimpleShapes, ManipulationForgetsThePreviousElement)
     EXPECT_EQ(ModelAccess(*shape, 1, otherEnd), E_FAIL);
 }
 
+TEST_F(SimpleShapes, ManipulationAvoidsTheGivenPointsUntilTheyAreRemoved)
+{
+    Play("point P 10 10\n point Q 40 10");
+    const auto shape = ZUKNew<ZUKSktManipulate>(&GetSketch());
+    shape->SetObjToManip(&Get("P"));
+    EXPECT_EQ(shape->SetInvalidPointsPos({}), E_FAIL);
+    ASSERT_EQ(shape->SetInvalidPointsPos({&Get("Q")}), S_OK);
+    EXPECT_EQ(shape->IsAValidPos(Vec2(40, 10).data()), E_FAIL);
+    EXPECT_EQ(shape->IsAValidPos(Vec2(40, 11).data()), S_OK);
+
+    shape->RemoveAllInvalidElts();
+    EXPECT_EQ(shape->IsAValidPos(Vec2(40, 10).data()), S_OK);
+}
+
 TEST_F(SimpleShapes, CircleOfFixedRadiusMovesAgainstALine)
 {
     const auto shape = ZUKNew<ZUKSktManipulate>(&GetSketch());
