@@ -156,4 +156,5 @@ TEST_F(Valuation, AFailureIsNotTakenForARefusal)
     const auto candidate = OnLine(*agent, 1, ZUKSktConstraintType::OnSupport, {30, 50}, {1, 0});
     EXPECT_EQ(ZUKSktAssistantToolbox::ValuateFromDOF2(*agent, *candidate, 0), E_FAIL);
     agent->InitializeAcquisition();
+    EXPECT_EQ(ZUKSktAssistantToolbox::ValuateFromDOF(*ZUKNew<ZUKSketchingAssistant>("Idle"), *candidate, 0), E_FAIL);
 }

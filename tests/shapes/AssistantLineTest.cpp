@@ -192,6 +192,29 @@ TEST_F(AssistantLineTest, ALineIsCommittedOnceAndOnlyWithALength)
     EXPECT_EQ(created.Size(), 1);
 }
 
+TEST_F(AssistantLineTest, TheAccessesFollowAChangeOfTypeWhileDrawing)
+{
+    line.SetLineType(LineType::Symmetric, LimitType::Bounded);
+    Place(line, 1, {10, 10});
+    line.ActivateGripPoint(2);
+    line.SetLineType(LineType::Horizontal, LimitType::Bounded);
+    EXPECT_EQ(Accesses(line), (ZUKRawCollint{Line::EndAccess, Line::LineAccess}));
+}
+
+TEST_F(AssistantLineTest, ACandidateThatIsNeitherHorizontalNorVerticalIsReported)
+{
+    Place(line, 1, {10, 10});
+    Place(line, 2, {30, 30});
+    const auto diagonal = Candidate(line, Line::LineAccess, Type::Internal, {30, 30}, nullptr);
+    const auto other = Candidate(line, Line::EndAccess, Type::Coincident, {30, 30}, GetSketch().AddPoint({30, 30}));
+    ASSERT_TRUE(diagonal && other);
+    ASSERT_EQ(line.ValidateData(nullptr), S_OK);
+
+    EXPECT_EQ(line.CreateModelConstraint(*diagonal, nullptr), E_UNEXPECTED);
+    EXPECT_EQ(line.CreateModelConstraint(*other, nullptr), E_UNEXPECTED);
+    EXPECT_EQ(CountConstraints(), 0U);
+}
+
 TEST_F(AssistantLineTest, APresetPositionReplacesAPresetPoint)
 {
     Play("point P 5 5");
