@@ -221,3 +221,23 @@ TEST(Circles, SpecialAndImpossibleConstructions)
     EXPECT_TRUE(IsNear(left, {1, std::sqrt(3.0)}));
     EXPECT_EQ(Geometry::ThreePtsCircle(origin, alongX, Vec2(7, 0).data(), centre.data(), &radius), S_FALSE);
 }
+
+TEST(Circles, AChordThatAlmostTouchesTheOtherCircleStillGivesACircleTouchingIt)
+{
+    // The chord's line touches the other circle within the resolution, at a, which lies on it: the circle wanted is
+    // large, and a first-degree view of its equation would give one half as large that crosses the other circle.
+    const Circle2 other{{0.064945226681027535, 0.56105992676583627}, 0.10590075578059541};
+    const Vec2 a(0.12214615115626523, 0.47193628055407344);
+    const Vec2 b(-0.82766683519685125, -0.12806156638148614);
+    const Vec2 pick(-0.052991192627197092, -0.59738393423229019);
+    Circle2 got;
+    ASSERT_EQ(Geometry::CircleTgtToCirAnd2Pts(other.centre.data(), other.radius, a.data(), b.data(), pick.data(),
+                                              got.centre.data(), got.radius),
+              S_OK);
+
+    const double precision = 1e-9 * got.radius;
+    EXPECT_NEAR(got.radius, 78.056, 1e-3);
+    EXPECT_LE(got.DistanceTo(a), precision);
+    EXPECT_LE(got.DistanceTo(b), precision);
+    EXPECT_NEAR(Distance(got.centre, other.centre), got.radius - other.radius, precision) << "touching it inside";
+}

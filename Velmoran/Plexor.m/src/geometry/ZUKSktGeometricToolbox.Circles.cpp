@@ -87,7 +87,9 @@ std::optional<Circle2> ThroughChordTouching(const Circle2& other, Vec2 a, Vec2 b
     const double lead = Square(cy) - Square(other.radius);
     const double e = Dot(other.centre - a, along) * Dot(other.centre - b, along) + lead;
     const double constant = (e - other.radius * chord) * (e + other.radius * chord);
-    if (std::abs(lead) < Tolerances::GetResolution2()) // the chord's line touches the circle
+    // Only a line that touches exactly makes the equation linear: when it nearly touches, one root runs far out, and
+    // the other must still be found in full, which the cancellation-free roots below do.
+    if (lead == 0)
         return e * cy != 0 ? std::optional(circleAt(constant / (4 * e * cy))) : std::nullopt;
 
     // The discriminant has the sign of the product of the two points' powers: they must lie on the same side.
