@@ -123,3 +123,21 @@ TEST(Curves, AConnectingCurveThatTurnsBackHasOrientationMinusOne)
     EXPECT_EQ(first, -1) << "the point is a hair past the start of a long arc";
     EXPECT_EQ(second, 1) << "and here a hair short of it";
 }
+
+TEST(Curves, OfTwoContactsAsFarAlongTheCurveTheOneOfLargerParameterIsFound)
+{
+    const auto sketch = ZUKNew<Sketch>();
+    const std::pair<const char*, IUnknown*> curves[] = {{"closed", sketch->AddCircle({}, 1)},
+                                                        {"open", sketch->AddArc({}, 1, 0, ZUKPI)}};
+    for (const auto& [name, curve] : curves)
+    {
+        SCOPED_TRACE(name);
+        Vec2 param;
+        Vec2 contact;
+        EXPECT_EQ(Geometry::ComputeTgtToCrvThruPt(curve, Vec2(0, 2).data(), nullptr, Vec2(0, 1).data(), nullptr,
+                                                  param.data(), contact.data()),
+                  S_OK);
+        EXPECT_NEAR(param.x(), 5 * ZUKPI / 6, 1e-9);
+        EXPECT_TRUE(IsNear(contact, {-std::sqrt(3.0) / 2, 0.5}, 1e-9));
+    }
+}

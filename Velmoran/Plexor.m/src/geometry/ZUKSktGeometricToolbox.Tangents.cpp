@@ -78,8 +78,8 @@ HRESULT TangentAtPoint(QVDCurve2D& curve, Vec2 onCurve, double* tangent, double*
     return tangent ? curve.GetFirstDerivatives(1, &*parameter, tangent) : S_OK;
 }
 
-/// Of the zeros before and after a parameter, each set nearest first, the set that starts nearer along the curve.
-/// Null when that cannot be told.
+/// Of the zeros before and after a parameter, each set nearest first, the set that starts nearer along the curve; at
+/// the same length within the resolution, the one after it. Null when that cannot be told.
 ZUKMathSetOfPointsND* NearerSide(QVDCurve2D& curve, double parameter, ZUKMathSetOfPointsND& before,
                                  ZUKMathSetOfPointsND& after)
 {
@@ -91,7 +91,7 @@ ZUKMathSetOfPointsND* NearerSide(QVDCurve2D& curve, double parameter, ZUKMathSet
     if (FAILED(curve.GetLength(before.front(), parameter, &back)) ||
         FAILED(curve.GetLength(parameter, after.front(), &ahead)))
         return nullptr;
-    return ahead <= back ? &after : &before;
+    return ahead <= back + Tolerances::GetResolution() ? &after : &before;
 }
 
 } // namespace
