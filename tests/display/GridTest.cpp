@@ -293,6 +293,31 @@ TEST_F(Grid, ColoursSuitTheBackground)
     EXPECT_EQ(Draw().primary[0].attributes.GetColor().blue, 150);
 }
 
+TEST_F(Grid, TheGroundCoversAWideViewOfAFineGrid)
+{
+    // Ten thousand million units across: more line positions than an int counts.
+    const auto grid = NewGrid(1e-5, 10);
+    grid->SetGroundMode(1);
+    grid->Show();
+    const double width = 1e6;
+    Look(FaceOn({}, width));
+    const Picture picture = Draw();
+    ASSERT_EQ(picture.ground.size(), 1);
+
+    Vec2 low(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    Vec2 high = -low;
+    for (const Vec3& vertex : picture.ground[0].points)
+    {
+        low = {std::min(low.x(), vertex.x()), std::min(low.y(), vertex.y())};
+        high = {std::max(high.x(), vertex.x()), std::max(high.y(), vertex.y())};
+    }
+    const Vec2 reach = Vec2(width / 2, width * 3 / 8) * (1 - 1e-6); // the vertices are floats
+    EXPECT_LE(low.x(), -reach.x());
+    EXPECT_LE(low.y(), -reach.y());
+    EXPECT_GE(high.x(), reach.x());
+    EXPECT_GE(high.y(), reach.y());
+}
+
 TEST_F(Grid, InAPictureTheGroundAndTheLinesLetWhatIsUnderThemShow)
 {
     const auto grid = NewGrid(100, 10);

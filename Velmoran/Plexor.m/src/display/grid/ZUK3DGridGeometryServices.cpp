@@ -33,16 +33,33 @@ bool IsSeenEdgeOn(const ZUK3DViewpoint& viewpoint, const ZUKMathPlane& plane)
     return std::abs(Dot(toOrigin, plane.GetNormal())) <= Flat * std::min(Norm(toOrigin), viewpoint.GetCamera().focus);
 }
 
-/// The first line is never after the visible minimum, nor the last one more than a step before the maximum.
-void PlaceLines(ZUKGridPatch& patch, const ZUKMathPlane& plane)
+/// The plane coordinates of the first lines: never after the visible minimum.
+Vec2 FirstLines(const ZUKGridPatch& patch)
 {
     Vec2 start;
     for (const int axis : Axes)
     {
         const double step = patch.steps[axis];
         start[axis] = std::trunc(patch.min[axis] / step - (patch.min[axis] > 0 ? 0 : 1)) * step;
-        patch.counts[axis] = ClampLineCount((patch.max[axis] - start[axis]) / step + 1);
     }
+    return start;
+}
+
+/// How many line positions there are from the first lines: the last is less than a step before the visible maximum.
+Vec2 PositionsFrom(Vec2 start, const ZUKGridPatch& patch)
+{
+    Vec2 positions;
+    for (const int axis : Axes)
+        positions[axis] = std::trunc((patch.max[axis] - start[axis]) / patch.steps[axis] + 1);
+    return positions;
+}
+
+void PlaceLines(ZUKGridPatch& patch, const ZUKMathPlane& plane)
+{
+    const Vec2 start = FirstLines(patch);
+    const Vec2 positions = PositionsFrom(start, patch);
+    for (const int axis : Axes)
+        patch.counts[axis] = ClampLineCount(positions[axis]);
     patch.corner = plane.EvalPoint(start);
     patch.kind = IsFinite(patch.corner) ? ZUKGridPatch::Kind::Patch : ZUKGridPatch::Kind::Nothing;
 }
@@ -100,6 +117,12 @@ bool CanCoarsen(const ZUKGridPatch& patch, double maxStep)
 }
 
 } // namespace
+
+Vec2 GetGridLineSpan(const ZUKGridPatch& patch)
+{
+    const Vec2 positions = PositionsFrom(FirstLines(patch), patch);
+    return {positions.x() * patch.steps.x(), positions.y() * patch.steps.y()};
+}
 
 int ClampLineCount(double count)
 {

@@ -52,6 +52,10 @@ struct ZUKGridPatch
     std::array<Vec3, 2> ends; ///< of a plane seen edge-on
 };
 
+/// How far the line positions of a patch reach from its corner along U and V, as its counts say before they are
+/// clamped: a fine grid in a wide view has more positions than an int counts.
+Vec2 GetGridLineSpan(const ZUKGridPatch& patch);
+
 /// A private copy of a viewpoint, whose viewport bounds what the whole support shows.
 struct GridView
 {

@@ -10,8 +10,9 @@ void ZUK3DGridGroundGP::DrawGrid(ZUKGridDrawContext& context, ZUKGridPatch& patc
     if (patch.kind != ZUKGridPatch::Kind::Patch || !ZUKRender::IsDrawable(_Ground))
         return;
 
-    const Vec3 alongU = patch.counts[0] * patch.steps.x() * context.plane.GetFirstDirection();
-    const Vec3 alongV = patch.counts[1] * patch.steps.y() * context.plane.GetSecondDirection();
+    const Vec2 span = GetGridLineSpan(patch);
+    const Vec3 alongU = span.x() * context.plane.GetFirstDirection();
+    const Vec3 alongV = span.y() * context.plane.GetSecondDirection();
     const Vec3& corner = patch.corner;
     context.render.SetCurrentAttributes(_Ground);
     ZUK3DPlanarFaceGP({corner, corner + alongU, corner + alongU + alongV, corner + alongV}).Draw(context.render);
