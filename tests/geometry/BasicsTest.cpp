@@ -1,4 +1,5 @@
 #include "geometry/Planar.h"
+#include "geometry/ToolboxAlgebra.h"
 #include "geometry/ZUKSktRecordReplayLevel.h"
 #include "geometry/ZUKSktSafeCast.h"
 #include "support/Checks.h"
@@ -11,40 +12,49 @@ using namespace plexor;
 using testing::DoubleNear;
 using testing::Pointwise;
 
-struct ZUKSktGeometricToolboxInternals
+namespace
 {
-    template <class Solver, class... Coefficients>
-    static std::vector<double> Solve(Solver solver, Coefficients... coefficients)
-    {
-        std::vector<double> roots(4);
-        roots.resize(solver(roots.data(), coefficients...));
-        std::sort(roots.begin(), roots.end());
-        return roots;
-    }
 
-    static auto Roots(double a, double b, double c) { return Solve(Geometry::MathEquation2, a, b, c); }
-    static auto MonicRoots(double a, double b, double c) { return Solve(Geometry::MathEquation3, a, b, c); }
-    static auto MonicRoots(double a, double b, double c, double d)
-    {
-        return Solve(Geometry::MathEquation4, a, b, c, d);
-    }
-};
+template <class Solver, class... Coefficients>
+std::vector<double> Solve(Solver solver, Coefficients... coefficients)
+{
+    std::vector<double> roots(4);
+    roots.resize(solver(roots.data(), coefficients...));
+    std::sort(roots.begin(), roots.end());
+    return roots;
+}
+
+auto Roots(double a, double b, double c)
+{
+    return Solve(MathEquation2, a, b, c);
+}
+
+auto MonicRoots(double a, double b, double c)
+{
+    return Solve(MathEquation3, a, b, c);
+}
+
+auto MonicRoots(double a, double b, double c, double d)
+{
+    return Solve(MathEquation4, a, b, c, d);
+}
+
+} // namespace
 
 TEST(Polynomials, RealRootsAreAllFound)
 {
-    using Solver = ZUKSktGeometricToolboxInternals;
     const std::pair<std::vector<double>, std::vector<double>> cases[] = {
-        {Solver::Roots(0, 2, -6), {3}},
-        {Solver::Roots(0, 0, 1), {}},
-        {Solver::Roots(1, -2, -3), {-1, 3}},
-        {Solver::Roots(1, -2, 1), {1}},
-        {Solver::Roots(1, 0, 1), {}},
-        {Solver::MonicRoots(-6, 11, -6), {1, 2, 3}},
-        {Solver::MonicRoots(0, 1, -10), {2}},
-        {Solver::MonicRoots(0, -5, 0, 4), {-2, -1, 1, 2}},
-        {Solver::MonicRoots(0, 3, 0, -4), {-1, 1}},
-        {Solver::MonicRoots(0, 0.75, 0, -0.25), {-0.5, 0.5}},
-        {Solver::MonicRoots(0, 0, 0, 1), {}},
+        {Roots(0, 2, -6), {3}},
+        {Roots(0, 0, 1), {}},
+        {Roots(1, -2, -3), {-1, 3}},
+        {Roots(1, -2, 1), {1}},
+        {Roots(1, 0, 1), {}},
+        {MonicRoots(-6, 11, -6), {1, 2, 3}},
+        {MonicRoots(0, 1, -10), {2}},
+        {MonicRoots(0, -5, 0, 4), {-2, -1, 1, 2}},
+        {MonicRoots(0, 3, 0, -4), {-1, 1}},
+        {MonicRoots(0, 0.75, 0, -0.25), {-0.5, 0.5}},
+        {MonicRoots(0, 0, 0, 1), {}},
     };
     for (const auto& [found, expected] : cases)
         EXPECT_THAT(found, Pointwise(DoubleNear(1e-12), expected));

@@ -3,9 +3,6 @@
 #include <ZUKMathVector.h>
 
 class QVDCurve2D;
-class ZUKMathSetOfPointsND;
-class ZUKSquaredTangentVectorBase;
-enum class ZUKMathDiagnostic;
 
 /// Stateless geometry of the sketch plane, on plain arrays, within `ZUKSktGeometricTolerances`.
 ///
@@ -147,22 +144,4 @@ public:
     /// `S_FALSE` when two of the points coincide, `E_UNEXPECTED` when there is no such circle.
     static HRESULT CircleFromTgtCurveAnd2Pts(IUnknown* curve, const double p1[2], const double p2[2],
                                              const double near[2], double centre[2], double& radius);
-
-private:
-    friend struct ZUKSktGeometricToolboxInternals;
-
-    /// The zeros of f that lie nearest t0 along the curve, nearest first.
-    static ZUKMathDiagnostic EvalMinimumIntr(QVDCurve2D* curve, ZUKSquaredTangentVectorBase* f, const double& t0,
-                                             const double range[2], ZUKMathSetOfPointsND& result);
-
-    /// Solves a cos t + b sin t + c = 0. Answers 0 for two angles in [0, 2 pi], 1 for none, 2 for every angle.
-    static int MathCosSin(const double& a, const double& b, const double& c, double& angle1, double& angle2);
-
-    // Real roots of polynomials; each answers how many it wrote. Degrees 3 and 4 are monic.
-
-    static int MathEquation1(double* roots, const double& a, const double& b);
-    static int MathEquation2(double* roots, const double& a, const double& b, const double& c);
-    static int MathEquation3(double* roots, const double& a, const double& b, const double& c);
-    static int MathEquation4(double* roots, const double& a, const double& b, const double& c, const double& d);
-    static int solve_quartic(double* roots, const double& a, const double& b, const double& c, const double& d);
 };

@@ -75,4 +75,11 @@ inline QuadraticRoots SolveQuadratic(double a, double h, double c, double discri
 /// Whether a parameter lies within the limits of a line. Limits that enclose nothing hold nothing back.
 bool IsParamInLimits(double parameter, const double* limits);
 
+// Real roots of polynomials; each answers how many it wrote, none for a null array. Degrees 3 and 4 are monic.
+
+int MathEquation1(double* roots, const double& a, const double& b);
+int MathEquation2(double* roots, const double& a, const double& b, const double& c);
+int MathEquation3(double* roots, const double& a, const double& b, const double& c);
+int MathEquation4(double* roots, const double& a, const double& b, const double& c, const double& d);
+
 } // namespace plexor

@@ -122,6 +122,22 @@ double WrapOnce(double angle)
     return angle > ZUK2PI ? angle - ZUK2PI : angle;
 }
 
+/// Solves a cos t + b sin t + c = 0. Answers 0 for two angles in [0, 2 pi], 1 for none, 2 for every angle.
+int MathCosSin(const double& a, const double& b, const double& c, double& angle1, double& angle2)
+{
+    if (a == 0 && b == 0)
+        return c == 0 ? 2 : 1;
+    const double cosine = -c / Norm(Vec2(a, b));
+    if (!(std::abs(cosine) <= 1 + Tolerances::GetEpsg()))
+        return 1;
+
+    const double phase = std::atan2(b, a);
+    const double spread = std::acos(std::clamp(cosine, -1.0, 1.0));
+    angle1 = WrapOnce(phase + spread);
+    angle2 = WrapOnce(phase - spread);
+    return 0;
+}
+
 } // namespace
 
 HRESULT ZUKSktGeometricToolbox::IntersectLnCir(const double origin[2], const double dir[2], const double centre[2],
@@ -187,22 +203,6 @@ HRESULT ZUKSktGeometricToolbox::IntersectCirCir(const double centre1[2], double 
     if (std::abs(angle1 - angle2) <= Tolerances::GetAngle())
         nb = 1;
     return S_OK;
-}
-
-int ZUKSktGeometricToolbox::MathCosSin(const double& a, const double& b, const double& c, double& angle1,
-                                       double& angle2)
-{
-    if (a == 0 && b == 0)
-        return c == 0 ? 2 : 1;
-    const double cosine = -c / Norm(Vec2(a, b));
-    if (!(std::abs(cosine) <= 1 + Tolerances::GetEpsg()))
-        return 1;
-
-    const double phase = std::atan2(b, a);
-    const double spread = std::acos(std::clamp(cosine, -1.0, 1.0));
-    angle1 = WrapOnce(phase + spread);
-    angle2 = WrapOnce(phase - spread);
-    return 0;
 }
 
 HRESULT ZUKSktGeometricToolbox::IntersectLnEll(const double origin[2], const double dir[2], const double centre[2],

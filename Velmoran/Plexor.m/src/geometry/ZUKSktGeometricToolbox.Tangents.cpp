@@ -34,31 +34,6 @@ struct Contact
     }
 };
 
-using MinimumSearch = ZUKMathDiagnostic (*)(QVDCurve2D*, ZUKSquaredTangentVectorBase*, const double&, const double*,
-                                            ZUKMathSetOfPointsND&);
-
-/// The contact of a circle that lies nearest, along the curve, to the foot of `near`.
-std::optional<Contact> FindCircleContact(MinimumSearch search, QVDCurve2D& curve, ZUKSquaredTangentVectorBase& function,
-                                         Vec2 near)
-{
-    const auto range = RangeOf(curve);
-    const auto start = ParameterOf(curve, near);
-    if (!range || !start)
-    {
-        AssertOnBool();
-        return std::nullopt;
-    }
-
-    const double ordered[] = {std::min(range->start, range->end), std::max(range->start, range->end)};
-    ZUKMathSetOfPointsND zeros;
-    if (search(&curve, &function, *start, ordered, zeros) != ZUKMathDiagnostic::Success)
-        return std::nullopt;
-    const auto contact = Contact::At(curve, zeros.front());
-    if (!contact)
-        AssertOnBool();
-    return contact;
-}
-
 /// The tangent through a point of the curve itself.
 HRESULT TangentAtPoint(QVDCurve2D& curve, Vec2 onCurve, double* tangent, double* param, double* point)
 {
@@ -94,11 +69,9 @@ ZUKMathSetOfPointsND* NearerSide(QVDCurve2D& curve, double parameter, ZUKMathSet
     return ahead <= back + Tolerances::GetResolution() ? &after : &before;
 }
 
-} // namespace
-
-ZUKMathDiagnostic ZUKSktGeometricToolbox::EvalMinimumIntr(QVDCurve2D* curve, ZUKSquaredTangentVectorBase* f,
-                                                          const double& t0, const double range[2],
-                                                          ZUKMathSetOfPointsND& result)
+/// The zeros of f that lie nearest t0 along the curve, nearest first.
+ZUKMathDiagnostic EvalMinimumIntr(QVDCurve2D* curve, ZUKSquaredTangentVectorBase* f, const double& t0,
+                                  const double range[2], ZUKMathSetOfPointsND& result)
 {
     if (!curve || !f || !PointAt(*curve, t0))
         return ZUKMathDiagnostic::Failure;
@@ -132,6 +105,29 @@ ZUKMathDiagnostic ZUKSktGeometricToolbox::EvalMinimumIntr(QVDCurve2D* curve, ZUK
         parameter = closed ? FoldParameter(parameter, range[0], *period) : parameter;
     return ZUKMathDiagnostic::Success;
 }
+
+/// The contact of a circle that lies nearest, along the curve, to the foot of `near`.
+std::optional<Contact> FindCircleContact(QVDCurve2D& curve, ZUKSquaredTangentVectorBase& function, Vec2 near)
+{
+    const auto range = RangeOf(curve);
+    const auto start = ParameterOf(curve, near);
+    if (!range || !start)
+    {
+        AssertOnBool();
+        return std::nullopt;
+    }
+
+    const double ordered[] = {std::min(range->start, range->end), std::max(range->start, range->end)};
+    ZUKMathSetOfPointsND zeros;
+    if (EvalMinimumIntr(&curve, &function, *start, ordered, zeros) != ZUKMathDiagnostic::Success)
+        return std::nullopt;
+    const auto contact = Contact::At(curve, zeros.front());
+    if (!contact)
+        AssertOnBool();
+    return contact;
+}
+
+} // namespace
 
 HRESULT ZUKSktGeometricToolbox::ComputeTgtToCrvThruPt(IUnknown* curve, const double p[2], const double* reserved,
                                                       const double* near, double* tangent, double* param, double* point)
@@ -181,7 +177,7 @@ HRESULT ZUKSktGeometricToolbox::CircleFromRadiusPointAndTgtCurve(IUnknown* curve
         return E_UNEXPECTED;
 
     ZUKSquare2PtsAndRadCircleFromCrvAndTgtPt circles(*access, Vec2(p), radius);
-    const auto contact = FindCircleContact(EvalMinimumIntr, *access, circles, Vec2(near));
+    const auto contact = FindCircleContact(*access, circles, Vec2(near));
     const auto found = contact ? circles.CentreThrough(contact->point, contact->derivative) : std::nullopt;
     if (!found || !contact->TouchesCircleAround(*found))
         return E_UNEXPECTED;
@@ -203,7 +199,7 @@ HRESULT ZUKSktGeometricToolbox::CircleFromTgtCurveAnd2Pts(IUnknown* curve, const
         return E_UNEXPECTED;
 
     ZUKSquare3PtsCirclefromCrvAndTgtPt circles(*access, Vec2(p1), Vec2(p2));
-    const auto contact = FindCircleContact(EvalMinimumIntr, *access, circles, Vec2(near));
+    const auto contact = FindCircleContact(*access, circles, Vec2(near));
     const auto found = contact ? circles.CircleThrough(contact->point) : std::nullopt;
     if (!found || !contact->TouchesCircleAround(found->centre))
         return E_UNEXPECTED;
