@@ -47,13 +47,15 @@ public:
     HRESULT DecodeManipulate(ZUKCommand* sender, ZUKNotification* notification, void* data);
     /// The assisted position; a failure while there is none, or the element refuses it.
     HRESULT GetProjectedPos(ZUKMathPoint2D& out);
-    /// A curve keeps only a tangency, and a point anything but an alignment; else `E_FAIL`. The list is not used.
+    /// A curve keeps only a tangency, also out of a combination, and a point anything but an alignment; else `E_FAIL`.
+    /// The list is not used.
     HRESULT CreateModelConstraint(ZUKListValZUKBaseUnknown_var* list);
     HRESULT EndAssistant();
 
 private:
     void Initialize(ZUKBaseUnknown* sketch);
-    bool IsWorthCreating(ZUKSktConstraint& candidate);
+    ZUKHandle<ZUKSktConstraint> WhatToCreate(ZUKSktConstraint& candidate);
+    HRESULT Create(ZUKSktConstraint* candidate, ZUKSktConstraint* kept, ZUKListValZUKBaseUnknown_var& created);
     void DispatchAndRemoveNotif(const ZUKHandle<ZUKNotification>& notification);
 
     ZUKHandle<ZUKSketchingAssistant> _Agent;

@@ -25,16 +25,21 @@ bool IsTangency(const ZUKSktConstraint& candidate)
     return candidate.GetType() == ZUKSktConstraintType::Tangent;
 }
 
-bool HoldsTangency(ZUKSktConstraint& candidate)
+/// The tangency that the candidate holds: itself, or one of the two parts of a combination.
+ZUKHandle<ZUKSktConstraint> TangencyIn(ZUKSktConstraint& candidate)
 {
     auto* const combined = ZUKSysDynamicCast<ZUKSktBaseCombinedConstraint>(&candidate);
     if (!combined)
-        return IsTangency(candidate);
+        return IsTangency(candidate) ? &candidate : nullptr;
 
     ZUKHandle<ZUKSktConstraint> first;
     ZUKHandle<ZUKSktConstraint> second;
     combined->GetParents(first.Out(), second.Out());
-    return first && second && (IsTangency(*first) || IsTangency(*second));
+    if (!first || !second)
+        return nullptr;
+    if (IsTangency(*first))
+        return first;
+    return IsTangency(*second) ? second : nullptr;
 }
 
 bool IsAlignment(const ZUKSktConstraint& candidate)
@@ -177,11 +182,12 @@ HRESULT ZUKSktManipulatorAssistant::CreateModelConstraint(ZUKListValZUKBaseUnkno
     ZUKHandle<ZUKSktConstraint> candidate;
     if (const HRESULT result = _Agent->GetModel().GetValuationCst(*candidate.Out()); FAILED(result))
         return result;
-    if (candidate && !IsWorthCreating(*candidate))
+    const ZUKHandle<ZUKSktConstraint> kept = candidate ? WhatToCreate(*candidate) : nullptr;
+    if (candidate && !kept)
         return E_FAIL;
 
     ZUKListValZUKBaseUnknown_var created;
-    const HRESULT result = _Agent->CreateModelConstraint(&created);
+    const HRESULT result = Create(candidate, kept, created);
     if (const auto sketch = ZUKQuery<ZUKISketch>(_Sketch); sketch && SUCCEEDED(result) && !created.IsEmpty())
     {
         sketch->Evaluate();
@@ -190,13 +196,24 @@ HRESULT ZUKSktManipulatorAssistant::CreateModelConstraint(ZUKListValZUKBaseUnkno
     return result;
 }
 
-bool ZUKSktManipulatorAssistant::IsWorthCreating(ZUKSktConstraint& candidate)
+/// A curve keeps only a tangency: the other part of a combination placed the pointer, not the curve, so its
+/// constraint would move the curve. A point keeps anything but an alignment. Null when nothing is kept.
+ZUKHandle<ZUKSktConstraint> ZUKSktManipulatorAssistant::WhatToCreate(ZUKSktConstraint& candidate)
 {
     ZUKBaseUnknown_var dragged;
     GetObjToManip(*dragged.Out());
     if (ZUKQuery<QVDCurve2D>(dragged))
-        return HoldsTangency(candidate);
-    return ZUKQuery<QVDPoint2D>(dragged) && !IsAlignment(candidate);
+        return TangencyIn(candidate);
+    return ZUKQuery<QVDPoint2D>(dragged) && !IsAlignment(candidate) ? &candidate : nullptr;
+}
+
+/// The agent creates what it kept at the last valuation; a part of it has to be created here, on the same terms.
+HRESULT ZUKSktManipulatorAssistant::Create(ZUKSktConstraint* candidate, ZUKSktConstraint* kept,
+                                           ZUKListValZUKBaseUnknown_var& created)
+{
+    if (kept == candidate)
+        return _Agent->CreateModelConstraint(&created);
+    return candidate->IsActive() == S_OK ? kept->CreateModelConstraint(&created) : E_FAIL;
 }
 
 HRESULT ZUKSktManipulatorAssistant::EndAssistant()
