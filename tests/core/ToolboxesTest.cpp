@@ -4,6 +4,7 @@
 #include <ZUKCmdSwitchAgent.h>
 #include <ZUKI2DWFGeometry.h>
 #include <ZUKI3DDecoderAgent.h>
+#include <ZUKISO.h>
 #include <ZUKISketch.h>
 #include <ZUKISktConstraintDecoder.h>
 #include <ZUKISktContextProvider.h>
@@ -183,6 +184,55 @@ TEST_F(ManipulatorAssistant, WithoutAnEditorOnlyForwardsAndMayBeDestroyedTwice)
     assistant->RequestDelayedDestruction();
     EXPECT_EQ(assistant->SetObjToManip(&Get("A")), E_FAIL);
     ZUKCleaner::EndTransaction();
+}
+
+namespace
+{
+
+/// The workbench's editor, short of the set that holds the palette's agents.
+class EditorWithoutSet : public ZUKFrmEditor
+{
+public:
+    explicit EditorWithoutSet(ZUKFrmEditor& editor) : _Editor(editor) {}
+
+    const ZUKPathElement& GetUIActiveObject() const override { return _Editor.GetUIActiveObject(); }
+    const ZUKMathTransformation& GetTransformation() const override { return _Editor.GetTransformation(); }
+    const ZUKCommandSelector& GetCommandSelector() const override { return _Editor.GetCommandSelector(); }
+    ZUKCSO* GetCSO() override { return _Editor.GetCSO(); }
+    ZUKHSO* GetHSO() override { return _Editor.GetHSO(); }
+    ZUKPSO* GetPSO() override { return _Editor.GetPSO(); }
+    ZUKISO* GetISO() override { return _Editor.GetISO(); }
+    ZUKSDO* GetSDO() override { return nullptr; }
+
+private:
+    ZUKFrmEditor& _Editor;
+};
+
+} // namespace
+
+TEST_F(ManipulatorAssistant, EndsTheDragOnlyWithBothSetsOfItsEditor)
+{
+    ZUKFrmEditor& whole = GetEditor();
+    ZUKISO& shown = *whole.GetISO();
+    const std::size_t before = shown.GetMembers().size();
+    for (const bool complete : {true, false})
+    {
+        const auto lacking = ZUKNew<EditorWithoutSet>(GetEditor());
+        ZUKFrmEditor* const editor = complete ? &whole : lacking.Get();
+        auto* const assistant =
+            ZUKNew<ZUKSktManipulatorAssistant>(editor, nullptr, "Drag", ZUKI3DDecoderAgent::ClassId(), &GetSketch(), 1)
+                .Detach();
+        assistant->SetObjToManip(&Get("A"));
+        ASSERT_EQ(assistant->StartAssistant(), S_OK);
+        ASSERT_EQ(shown.GetMembers().size(), before + 1);
+
+        EXPECT_EQ(assistant->EndAssistant(), complete ? S_OK : E_FAIL);
+        EXPECT_EQ(shown.GetMembers().size(), complete ? before : before + 1) << "the agent stays shown when it fails";
+        if (shown.GetMembers().size() > before)
+            shown.RemoveElement(shown.GetMembers().back());
+        assistant->RequestDelayedDestruction();
+        ZUKCleaner::EndTransaction();
+    }
 }
 
 TEST_F(ElementStack, DropsItsOldestPathAndEveryPathOfADeadElement)

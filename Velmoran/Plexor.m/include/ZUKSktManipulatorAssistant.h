@@ -7,6 +7,7 @@ class ZUKFrmEditor;
 class ZUKIDecoderAgent;
 class ZUKIDecoderManager;
 class ZUKISO;
+class ZUKSDO;
 class ZUKSketchingAssistant;
 class ZUKSktConstraint;
 class ZUKSktManipulate;
@@ -50,6 +51,8 @@ public:
     /// A curve keeps only a tangency, also out of a combination, and a point anything but an alignment; else `E_FAIL`.
     /// The list is not used.
     HRESULT CreateModelConstraint(ZUKListValZUKBaseUnknown_var* list);
+    /// The dragged element can be picked again in any case; `E_FAIL` when the editor, or either of the two sets that it
+    /// gave, is missing.
     HRESULT EndAssistant();
 
 private:
@@ -64,6 +67,7 @@ private:
     ZUKHandle<ZUKIDecoderManager> _DecoderManager;
     ZUKFrmEditor* _Editor;
     ZUKISO* _ISO = nullptr;
+    ZUKSDO* _EditorSet = nullptr;
     IID _DecoderIID;
     ZUKBaseUnknown_var _Sketch;
     int _PickModeSwitch;

@@ -79,7 +79,10 @@ ZUKSktManipulatorAssistant::~ZUKSktManipulatorAssistant() = default;
 void ZUKSktManipulatorAssistant::Initialize(ZUKBaseUnknown* sketch)
 {
     if (_Editor)
+    {
         _ISO = _Editor->GetISO();
+        _EditorSet = _Editor->GetSDO();
+    }
     _Agent = ZUKNew<ZUKSketchingAssistant>(GetName() + "Point", sketch);
     _Manipulate = ZUKNew<ZUKSktManipulate>(sketch);
 
@@ -224,7 +227,7 @@ HRESULT ZUKSktManipulatorAssistant::EndAssistant()
             _Manipulate->ChangePickModeOfManipObjs(1);
         _Manipulate->RemoveAllInvalidElts();
     }
-    if (!_Decoder || !_ISO)
+    if (!_Decoder || !_ISO || !_EditorSet)
         return E_FAIL;
 
     _Decoder->ResetDecode();
