@@ -1,5 +1,8 @@
 #include "support/Workbench.h"
 
+#include "geometry/GridStep.h"
+
+#include <ZUKSketcherSettings.h>
 #include <ZUKSktLocalizationToolbox.h>
 
 using namespace plexor;
@@ -54,6 +57,35 @@ TEST_F(LocalizationToolboxTest, AnUnusableGridIsReportedAndNeverDividedBy)
         Play(grid);
         EXPECT_EQ(Snap({2.9, 5.1}), Vec2(2.9, 5.1)) << grid;
     }
+}
+
+TEST_F(LocalizationToolboxTest, EveryoneReadsTheGridInForceAlike)
+{
+    struct Case
+    {
+        const char* settings;
+        std::optional<SketchGrid> own;
+        std::optional<double> horizontal, vertical, finest;
+    };
+    const Case cases[] = {
+        {"set grid 10 5", {}, 2, 2, 2},
+        {"set grid 10 5 4 1", {}, 2, 4, 2},
+        {"set grid 10 5 10 0", {}, 2, 2, 2},
+        {"set grid 0 5 10 5", {}, {}, 2, {}},
+        {"set grid 10 5", SketchGrid{7, 1, 3, 1}, 7, 3, 3},
+        {"set grid 10 5", SketchGrid{7, 1, 3, 0}, 7, 7, 7},
+    };
+    for (const Case& c : cases)
+    {
+        Play(c.settings);
+        GetSketch().SetOwnGrid(c.own);
+        const GridSteps steps = ReadGridSteps(&GetSketch(), ZUKSketcherSettings::GetSketcherSettings());
+        EXPECT_EQ(steps.horizontal, c.horizontal) << c.settings;
+        EXPECT_EQ(steps.Vertical(), c.vertical) << c.settings;
+        EXPECT_EQ(steps.Finest(), c.finest) << c.settings;
+    }
+    GetSketch().SetOwnGrid({});
+    EXPECT_FALSE(ReadGridSteps(&GetSketch(), nullptr).horizontal) << "no settings and no grid of its own";
 }
 
 TEST_F(LocalizationToolboxTest, APointInSpaceIsProjectedOnThePlacedPlane)

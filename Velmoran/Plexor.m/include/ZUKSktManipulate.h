@@ -69,5 +69,5 @@ private:
     plexor::Vec2 _PickPos;
     plexor::Vec2 _CircleCentre;      ///< when the drag began
     double _Limit = 0;               ///< how far the element may lag; 0 for any distance
-    std::optional<double> _GridStep; ///< the smaller step of the sketch's own grid
+    std::optional<double> _GridStep; ///< the smaller step of the grid in force when the drag began
 };

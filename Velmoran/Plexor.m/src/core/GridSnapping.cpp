@@ -21,12 +21,11 @@ struct GridFrame
     ZUKMathDirection2D v{0, 1};
 };
 
-void SnapOnNodes(ZUKSktConstraint& candidate, const GridFrame& frame, std::optional<double> hStep,
-                 std::optional<double> vStep)
+void SnapOnNodes(ZUKSktConstraint& candidate, const GridFrame& frame, const GridSteps& steps)
 {
     constexpr int NotPolar = 0;
-    if (hStep)
-        candidate.SnapOnGrid(frame.origin, frame.u, frame.v, *hStep, vStep.value_or(*hStep), NotPolar);
+    if (steps.horizontal)
+        candidate.SnapOnGrid(frame.origin, frame.u, frame.v, *steps.horizontal, *steps.Vertical(), NotPolar);
 }
 
 std::optional<ZUKMathPlane> PlaneOf(IUnknown* object)
@@ -52,15 +51,15 @@ GridFrame FrameOf(ZUKISketchGridSettings& grid, const ZUKMathPlane& plane)
     return {plane.Project(origin), plane.Project(plane.GetOrigin() + u), plane.Project(plane.GetOrigin() + v)};
 }
 
-void SnapToOwnGrid(ZUKSktConstraint& candidate, ZUKISketchGridSettings& grid, const ZUKMathPlane& plane)
+void SnapToOwnGrid(ZUKSktConstraint& candidate, ZUKISketchGridSettings& grid, const ZUKMathPlane& plane,
+                   const GridSteps& steps)
 {
     const GridFrame frame = FrameOf(grid, plane);
     auto type = ZUKSketchGridType::Regular;
     grid.GetGridType(&type);
     if (type != ZUKSketchGridType::ListedPoints)
     {
-        SnapOnNodes(candidate, frame, GridStep(grid.GetHSpacing(), grid.GetHGraduations()),
-                    GridStep(grid.GetVSpacing(), grid.GetVGraduations()));
+        SnapOnNodes(candidate, frame, steps);
         return;
     }
 
@@ -76,16 +75,14 @@ void SnapToOwnGrid(ZUKSktConstraint& candidate, ZUKISketchGridSettings& grid, co
 
 void SnapToGrid(ZUKSktConstraint& candidate, IUnknown* sketch, const ZUKSketcherSettings& settings)
 {
+    const GridSteps steps = ReadGridSteps(sketch, &settings);
     if (const auto grid = ZUKQuery<ZUKISketchGridSettings>(sketch))
     {
         if (const auto plane = PlaneOf(sketch))
-            SnapToOwnGrid(candidate, *grid, *plane);
+            SnapToOwnGrid(candidate, *grid, *plane, steps);
         return;
     }
-
-    const auto hStep = GridStep(settings.GetGridHSpacing(), settings.GetGridHGraduations());
-    const auto vStep = GridStep(settings.GetGridVSpacing(), settings.GetGridVGraduations());
-    SnapOnNodes(candidate, GridFrame(), hStep, settings.GetGridVSeparate() ? vStep : hStep);
+    SnapOnNodes(candidate, GridFrame(), steps);
 }
 
 } // namespace plexor

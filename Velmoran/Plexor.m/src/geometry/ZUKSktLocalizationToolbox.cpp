@@ -4,7 +4,6 @@
 #include "geometry/GridStep.h"
 
 #include <ZUKFrmEditor.h>
-#include <ZUKISketchGridSettings.h>
 #include <ZUKISktUISketchForm.h>
 #include <ZUKLog.h>
 #include <ZUKSketchDataToolbox.h>
@@ -15,21 +14,6 @@ using namespace plexor;
 
 namespace
 {
-
-struct GridSteps
-{
-    std::optional<double> horizontal;
-    std::optional<double> vertical;
-};
-
-GridSteps ReadGrid(IUnknown* sketch, const ZUKSketcherSettings& settings)
-{
-    if (const auto own = ZUKQuery<ZUKISketchGridSettings>(sketch))
-        return {GridStep(own->GetHSpacing(), own->GetHGraduations()),
-                GridStep(own->GetVSpacing(), own->GetVGraduations())};
-    return {GridStep(settings.GetGridHSpacing(), settings.GetGridHGraduations()),
-            GridStep(settings.GetGridVSpacing(), settings.GetGridVGraduations())};
-}
 
 /// The node's index stays a double: on a fine grid it outgrows an integer.
 double SnapCoordinate(double coordinate, double step)
@@ -44,11 +28,12 @@ HRESULT SnapToGrid(const char* operation, IUnknown* sketch, const ZUKSketcherSet
     if (!settings.GetGridSnap())
         return S_FALSE;
 
-    const auto [hStep, vStep] = ReadGrid(sketch, settings);
-    if (!hStep || !vStep)
+    const GridSteps steps = ReadGridSteps(sketch, &settings);
+    if (!steps.horizontal || !steps.vertical)
         ZUKSysLogAbend("ZUKSktLocalizationToolbox::%s - Division by 0.\n", operation);
-    if (hStep)
-        Store(out, Vec2(SnapCoordinate(position.x(), *hStep), SnapCoordinate(position.y(), vStep.value_or(*hStep))));
+    if (steps.horizontal)
+        Store(out,
+              Vec2(SnapCoordinate(position.x(), *steps.horizontal), SnapCoordinate(position.y(), *steps.Vertical())));
     return S_OK;
 }
 

@@ -32,16 +32,14 @@ constexpr int PointAccess = 1;
 constexpr int LineAccess = 2;
 constexpr int CircleAccess = 3;
 
+/// The smaller step of the grid that the pointer snaps to. A grid of listed points has no step.
 std::optional<double> ComputeSnapGrid(IUnknown* sketch)
 {
-    const auto grid = ZUKQuery<ZUKISketchGridSettings>(sketch);
     ZUKSketchGridType type = ZUKSketchGridType::Regular;
-    if (!grid || (grid->GetGridType(&type) == S_OK && type == ZUKSketchGridType::ListedPoints))
+    if (const auto grid = ZUKQuery<ZUKISketchGridSettings>(sketch);
+        grid && grid->GetGridType(&type) == S_OK && type == ZUKSketchGridType::ListedPoints)
         return std::nullopt;
-
-    const auto horizontal = GridStep(grid->GetHSpacing(), grid->GetHGraduations());
-    const auto vertical = GridStep(grid->GetVSpacing(), grid->GetVGraduations());
-    return horizontal && vertical ? std::min(horizontal, vertical) : std::nullopt;
+    return ReadGridSteps(sketch, ZUKSketcherSettings::GetSketcherSettings()).Finest();
 }
 
 /// The line that ends at the point, when no other curve does.

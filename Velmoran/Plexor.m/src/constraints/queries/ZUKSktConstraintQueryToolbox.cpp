@@ -4,8 +4,8 @@
 #include "constraints/Candidates.h"
 #include "geometry/GridStep.h"
 
-#include <ZUKISketchGridSettings.h>
 #include <ZUKISketchingElement.h>
+#include <ZUKISktUISketchForm.h>
 #include <ZUKSketcherSettings.h>
 #include <ZUKSketchingAssistantModel.h>
 #include <ZUKSktConstraintManager.h>
@@ -31,18 +31,6 @@ HRESULT MergeWithPrevious(const ZUKSktConstraintManager& manager, ZUKSktConstrai
 
     candidate = combined;
     return S_OK;
-}
-
-/// The horizontal and the vertical step of the active sketch's own grid, or else of the settings.
-std::array<std::optional<double>, 2> GridSteps(const ZUKSketcherSettings& settings)
-{
-    if (const auto grid = ZUKAsk<ZUKISketchGridSettings>(ZUKSktEditorToolbox::GetActiveSketchForm))
-        return {GridStep(grid->GetHSpacing(), grid->GetHGraduations()),
-                GridStep(grid->GetVSpacing(), grid->GetVGraduations())};
-
-    return {GridStep(settings.GetGridHSpacing(), settings.GetGridHGraduations()),
-            settings.GetGridVSeparate() ? GridStep(settings.GetGridVSpacing(), settings.GetGridVGraduations())
-                                        : std::nullopt};
 }
 
 } // namespace
@@ -97,11 +85,12 @@ void ZUKSktConstraintQueryToolbox::InitTolerances(const double& tol, double& tol
     if (!settings || !settings->GetGridSnap())
         return;
 
-    const auto [horizontal, vertical] = GridSteps(*settings);
-    if (!horizontal)
+    const auto sketch = ZUKAsk<ZUKISktUISketchForm>(ZUKSktEditorToolbox::GetActiveSketchForm);
+    const GridSteps steps = ReadGridSteps(sketch, settings);
+    if (!steps.horizontal)
         return;
-    tolX = std::max(tolerance, *horizontal);
-    tolY = std::max(tolerance, vertical.value_or(*horizontal));
+    tolX = std::max(tolerance, *steps.horizontal);
+    tolY = std::max(tolerance, *steps.Vertical());
 }
 
 HRESULT ZUKSktConstraintQueryToolbox::GetAccessParentOnCst(const ZUKSktConstraint& cst, const IID& iid, IUnknown** out)
