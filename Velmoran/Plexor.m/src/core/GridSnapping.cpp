@@ -73,7 +73,7 @@ void SnapToOwnGrid(ZUKSktConstraint& candidate, ZUKISketchGridSettings& grid, co
 
 } // namespace
 
-void SnapToGrid(ZUKSktConstraint& candidate, IUnknown* sketch, const ZUKSketcherSettings& settings)
+void SnapCandidateToGrid(ZUKSktConstraint& candidate, IUnknown* sketch, const ZUKSketcherSettings& settings)
 {
     const GridSteps steps = ReadGridSteps(sketch, &settings);
     if (const auto grid = ZUKQuery<ZUKISketchGridSettings>(sketch))

@@ -285,7 +285,7 @@ void ZUK3DSketchingAssistant::Valuate(ZUKSktConstraint& best, const ZUKSketcherS
         best.Unactivate();
 
     if (settings && settings->GetGridSnap() && !_Keys->free)
-        SnapToGrid(best, _Agent->GetSketchForm(), *settings);
+        SnapCandidateToGrid(best, _Agent->GetSketchForm(), *settings);
 
     ZUK_TRACE(_Trace, click ? "  >>> Valuation en Contexte 3D.\n" : "  >>> Prevaluation en Contexte 3D.\n");
     _Agent->GetModel().Valuate(best, click ? ValuationMode::Valuation : ValuationMode::Prevaluation, 0);

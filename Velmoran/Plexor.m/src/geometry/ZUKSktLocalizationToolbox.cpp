@@ -21,8 +21,10 @@ double SnapCoordinate(double coordinate, double step)
     return std::round(coordinate / step) * step;
 }
 
-HRESULT SnapToGrid(const char* operation, IUnknown* sketch, const ZUKSketcherSettings& settings, Vec2 position,
-                   double out[2])
+/// Rounds each plane coordinate to a multiple of its step. Unlike the snapping of a candidate, this keeps to no locus
+/// and takes no account of where the sketch's own grid is placed.
+HRESULT SnapCoordinatesToGrid(const char* operation, IUnknown* sketch, const ZUKSketcherSettings& settings,
+                              Vec2 position, double out[2])
 {
     Store(out, position);
     if (!settings.GetGridSnap())
@@ -89,7 +91,7 @@ HRESULT ZUKSktLocalizationToolbox::SnapPoint2D(ZUKBaseUnknown* sketch, const dou
 {
     if (const HRESULT result = CheckSnapRequest(sketch, in, out); FAILED(result))
         return result;
-    return SnapToGrid("SnapPoint2D", sketch, *ZUKSketcherSettings::GetSketcherSettings(), Vec2(in), out);
+    return SnapCoordinatesToGrid("SnapPoint2D", sketch, *ZUKSketcherSettings::GetSketcherSettings(), Vec2(in), out);
 }
 
 HRESULT ZUKSktLocalizationToolbox::SnapPoint3D(ZUKBaseUnknown* sketch, const double in[3], double out[2])
@@ -109,5 +111,6 @@ HRESULT ZUKSktLocalizationToolbox::SnapPoint3D(ZUKBaseUnknown* sketch, const dou
         return result;
     if (!placement.IsIdentity())
         plane = placement.ApplyToPlane(plane);
-    return SnapToGrid("SnapPoint3D", sketch, *ZUKSketcherSettings::GetSketcherSettings(), plane.Project(Vec3(in)), out);
+    return SnapCoordinatesToGrid("SnapPoint3D", sketch, *ZUKSketcherSettings::GetSketcherSettings(),
+                                 plane.Project(Vec3(in)), out);
 }
