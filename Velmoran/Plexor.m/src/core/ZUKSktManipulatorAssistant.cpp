@@ -25,7 +25,7 @@ bool IsTangency(const ZUKSktConstraint& candidate)
     return candidate.GetType() == ZUKSktConstraintType::Tangent;
 }
 
-/// The tangency that the candidate holds: itself, or one of the two parts of a combination.
+/// What of the candidate is a tangency: all of it, one of the two parts of a combination, or nothing.
 ZUKHandle<ZUKSktConstraint> TangencyIn(ZUKSktConstraint& candidate)
 {
     auto* const combined = ZUKSysDynamicCast<ZUKSktBaseCombinedConstraint>(&candidate);
@@ -37,6 +37,8 @@ ZUKHandle<ZUKSktConstraint> TangencyIn(ZUKSktConstraint& candidate)
     combined->GetParents(first.Out(), second.Out());
     if (!first || !second)
         return nullptr;
+    if (IsTangency(*first) && IsTangency(*second))
+        return &candidate;
     if (IsTangency(*first))
         return first;
     return IsTangency(*second) ? second : nullptr;
