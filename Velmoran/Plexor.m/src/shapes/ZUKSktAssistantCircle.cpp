@@ -252,9 +252,25 @@ HRESULT ZUKSktAssistantCircle::GetTrimData(int access, const double pos[2], doub
     return arc.Give(start, end, params, flags);
 }
 
+std::optional<double> ZUKSktAssistantCircle::ArcRadius() const
+{
+    if (!_ArcMode || !_Center.pos || !_Start.pos)
+        return std::nullopt;
+    return Distance(*_Center.pos, *_Start.pos);
+}
+
+bool ZUKSktAssistantCircle::IsOffArcCircle(Vec2 pos) const
+{
+    const std::optional<double> radius = _CurrentGP == 3 ? ArcRadius() : std::nullopt;
+    return radius && !(Circle2{*_Center.pos, *radius}.DistanceTo(pos) <= Tolerances::GetResolution());
+}
+
 HRESULT ZUKSktAssistantCircle::IsAValidPos(const double pos[2])
 {
-    return pos && (IsTooNearCenter(Vec2(pos)) || IsOn(_Start.pos, Vec2(pos))) ? S_FALSE : S_OK;
+    if (!pos)
+        return S_OK;
+    const Vec2 position(pos);
+    return IsTooNearCenter(position) || IsOn(_Start.pos, position) || IsOffArcCircle(position) ? S_FALSE : S_OK;
 }
 
 HRESULT ZUKSktAssistantCircle::IsValidParent(IUnknown* element)
