@@ -69,8 +69,15 @@ TEST_F(AssistantPolygonTest, ATypedNumberOfSidesHoldsUntilReset)
         EXPECT_EQ(polygon.GetPosFromParamValue(nullptr, refused, position.data()), E_FAIL);
     EXPECT_EQ(LockedDOF(polygon, 3), 2);
 
-    ASSERT_EQ(polygon.GetPosFromParamValue(nullptr, 5.7, position.data()), S_OK);
+    const ZUKHandle<ZUKISktParameter> sides = ParamsOf(polygon)[2];
+    sides->Assign(5.7, Status::Typed);
+    ASSERT_EQ(polygon.GetPosFromParamValue(sides, 5.7, position.data()), S_OK);
     EXPECT_TRUE(IsNear(position, 10 * UnitVector(ZUK2PI / 5)));
+    double shown = 0;
+    ZUKISktParameter::Status state = Status::Undefined;
+    sides->GetValue(&shown, &state);
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(state, Status::Typed);
     EXPECT_EQ(LockedDOF(polygon, 3), 1);
     EXPECT_EQ(SidesAt({0, 5}), 5);
 

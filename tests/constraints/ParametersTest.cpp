@@ -381,7 +381,7 @@ TEST_F(ParametersTest, NumberOfSidesChangesNothingOnARefusalOrATest)
     EXPECT_EQ(sides->GetStatus(), Undefined);
     EXPECT_EQ(sides->Assign(30.9, Typed), S_OK);
     EXPECT_EQ(sides->Assign(2, Undefined), S_OK);
-    EXPECT_EQ(ValueOf(sides), 30);
+    EXPECT_EQ(ValueOf(sides), 30.9) << "the polygon judges a number as it was typed";
     EXPECT_EQ(sides->GetStatus(), Typed);
 
     char* name = nullptr;

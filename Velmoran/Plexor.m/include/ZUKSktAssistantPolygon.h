@@ -83,7 +83,8 @@ public:
                           ZUKSktConstraint*& cst) override;
     HRESULT CreateModelConstraint(const ZUKSktConstraint& cst, ZUKListValZUKBaseUnknown_var* created) override;
 
-    /// Fixes the number of sides until `Reset`. A number out of range shows a warning.
+    /// Fixes the number of sides, the whole part of `value`, until `Reset`. A value out of range shows a warning, also
+    /// one whose whole part would be in range.
     HRESULT GetPosFromParamValue(ZUKISktParameter* param, double value, double pos[2]) override;
     HRESULT UpdatePosForParam(ZUKISktParameter*, const double[2], double[2]) override { return S_OK; }
 
@@ -103,6 +104,8 @@ private:
     void PrepareGripPoint() override;
     void OfferAccesses();
     void ComputePolygonVertices(plexor::Vec2 pos);
+    /// Gives the number of sides to its parameter, whose state stays.
+    HRESULT ShowNbSides();
 
     plexor::GripPoint& _Center = Grip(1);
     plexor::GripPoint& _RadiusPoint = Grip(2);

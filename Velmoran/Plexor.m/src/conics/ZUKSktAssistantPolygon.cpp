@@ -116,13 +116,19 @@ HRESULT ZUKSktAssistantPolygon::Update(const double pos[2], ZUKListValZUKBaseUnk
         ComputePolygonVertices(*_CursorPoint);
     if (followsPointer && _CurrentGP == 3)
     {
-        ZUKISktParameter* param = _ParamList.At(NbSidesParam);
-        if (!param)
-            return AssertOnPointer();
-        const double nbSides = _NbSides;
-        param->SetValue(&nbSides, nullptr);
+        if (const HRESULT result = ShowNbSides(); FAILED(result))
+            return result;
     }
     return E_FAIL;
+}
+
+HRESULT ZUKSktAssistantPolygon::ShowNbSides()
+{
+    ZUKISktParameter* param = _ParamList.At(NbSidesParam);
+    if (!param)
+        return AssertOnPointer();
+    const double nbSides = _NbSides;
+    return param->SetValue(&nbSides, nullptr);
 }
 
 void ZUKSktAssistantPolygon::ComputePolygonVertices(Vec2 pos)
@@ -318,7 +324,7 @@ HRESULT ZUKSktAssistantPolygon::GetPosFromParamValue(ZUKISktParameter*, double v
     _NbSidesFixed = true;
     _CursorPoint = *_Center.pos + Rotated(*_RadiusPoint.pos - *_Center.pos, ZUK2PI / _NbSides);
     Store(pos, *_CursorPoint);
-    return S_OK;
+    return ShowNbSides(); // it still holds the number as it was typed
 }
 
 HRESULT ZUKSktAssistantPolygon::SetValue(ZUKISktParameter* param, const double*, const ZUKISktParameter::Status* state)

@@ -30,7 +30,7 @@ HRESULT ZUKSktNbSidesPolygonParam::SetValue(const double* value, const Status* s
     if (state)
         _State = *state;
     if (value)
-        _Value = static_cast<int>(*value);
+        _Value = *value;
     return S_OK;
 }
 

@@ -17,8 +17,8 @@ public:
     HRESULT GetElement(IUnknown**) const override { return S_FALSE; }
     HRESULT SetElement(IUnknown*) override { return E_FAIL; }
     HRESULT GetValue(double* value, Status* state) const override;
-    /// Truncates, and takes whatever fits an `int` in any mode: it is for the polygon to refuse a number, with a
-    /// warning.
+    /// Takes whatever has a whole part that fits an `int`, in any mode, and keeps it as given: it is for the polygon to
+    /// refuse a number, with a warning, before it takes the whole part as its count.
     HRESULT SetValue(const double* value, const Status* state) override;
     HRESULT UpdateFromPosition(const double[2]) override { return S_OK; }
     HRESULT AddListener(ZUKISktParamListener*) override { return E_FAIL; }
@@ -30,7 +30,7 @@ public:
     HRESULT GetResourceName(char** out) const override;
 
 private:
-    int _Value = 0;
+    double _Value = 0;
     Status _State = Status::Undefined;
     ZUKString _Name;
     ZUKSktParamMode _Mode = ZUKSktParamMode::Free;
