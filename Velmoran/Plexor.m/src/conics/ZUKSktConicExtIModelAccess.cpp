@@ -88,8 +88,6 @@ HRESULT ZUKSktConicExtIModelAccess::ValidateModel(ZUKListValZUKBaseUnknown_var* 
     if (!created)
         return result;
 
-    int count = 0;
-    const HRESULT registered = GetRegCstCount(&count);
-    CreateRegisteredConstraints(created);
+    const HRESULT registered = CommitRegistered(created);
     return FAILED(result) ? result : registered;
 }

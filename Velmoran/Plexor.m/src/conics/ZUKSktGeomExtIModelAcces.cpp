@@ -57,6 +57,14 @@ bool ZUKSktGeomExtIModelAcces::CreateRegisteredConstraints(ZUKListValZUKBaseUnkn
     return anyCreated;
 }
 
+HRESULT ZUKSktGeomExtIModelAcces::CommitRegistered(ZUKListValZUKBaseUnknown_var* created)
+{
+    int count = 0;
+    const HRESULT registered = GetRegCstCount(&count);
+    CreateRegisteredConstraints(created);
+    return registered;
+}
+
 std::vector<ZUKHandle<ZUKSktConstraint>> ZUKSktGeomExtIModelAcces::TakeRegistered()
 {
     std::vector<ZUKHandle<ZUKSktConstraint>> taken;

@@ -29,6 +29,9 @@ protected:
     /// Has each candidate create its sketch constraints, in the order of registration, and forgets them all. True when
     /// one did.
     bool CreateRegisteredConstraints(ZUKListValZUKBaseUnknown_var* created);
+    /// The same, as the last step of a commit that made its own geometry: S_FALSE when no candidate was registered,
+    /// else S_OK, whatever each creation gave.
+    HRESULT CommitRegistered(ZUKListValZUKBaseUnknown_var* created);
 
 private:
     /// Empties the list and gives its references to the caller.

@@ -65,11 +65,7 @@ HRESULT ZUKSktPolygonExtIModelAccess::ValidateModel(ZUKListValZUKBaseUnknown_var
     if (const HRESULT result = _Factory ? CreatePolygon(polygon, *created) : S_OK; result != S_OK)
         return result;
     polygon.ValidateData(created);
-
-    int count = 0;
-    const HRESULT result = GetRegCstCount(&count);
-    CreateRegisteredConstraints(created);
-    return result;
+    return CommitRegistered(created);
 }
 
 HRESULT ZUKSktPolygonExtIModelAccess::CreatePolygon(ZUKSktAssistantPolygon& polygon,
