@@ -33,7 +33,21 @@ protected:
     {
         double length = 0;
         std::optional<Vec2> arrowBase;
+        std::optional<Vec2> arrowDirection;
     };
+
+    /// From the middle of an arrow's head to its tip, the corner farthest from that middle.
+    static Vec2 DirectionOfHead(const std::vector<Vec3>& head)
+    {
+        std::vector<Vec2> corners;
+        for (const Vec3& corner : head)
+            corners.emplace_back(corner.data());
+        Vec2 middle;
+        for (const Vec2 corner : corners)
+            middle += corner / static_cast<double>(corners.size());
+        const auto fromMiddle = [&](Vec2 a, Vec2 b) { return Distance(a, middle) < Distance(b, middle); };
+        return Normalized(*std::max_element(corners.begin(), corners.end(), fromMiddle) - middle);
+    }
 
     Drawn Draw()
     {
@@ -43,7 +57,10 @@ protected:
         for (const auto& figure : render.GetFigures())
         {
             if (figure.kind == RecordingRender::Kind::Area)
+            {
                 drawn.arrowBase = Vec2(figure.points[0].data());
+                drawn.arrowDirection = DirectionOfHead(figure.points);
+            }
             for (std::size_t i = 1; figure.kind == RecordingRender::Kind::Polyline && i < figure.points.size(); ++i)
                 drawn.length += Distance(figure.points[i - 1], figure.points[i]);
         }
@@ -57,12 +74,20 @@ protected:
         ZUKCleaner::EndTransaction();
     }
 
-    ZUKHandle<ZUKSkuToggleCurvCstManip> ShowManipulator(bool byCommand)
+    ZUKHandle<ZUKSkuToggleCurvCstManip> ShowManipulator(bool byCommand, const char* curve = "C", const char* from = "A",
+                                                        const char* to = "B")
     {
         auto manipulator = ZUKNew<ZUKSkuToggleCurvCstManip>(nullptr, byCommand, false);
-        manipulator->SetInputs(&Get("L"), &Get("C"), &Get("A"), &Get("B"));
+        manipulator->SetInputs(&Get("L"), &Get(curve), &Get(from), &Get(to));
         manipulator->Show(1);
         return manipulator;
+    }
+
+    /// Stands for the caller's inversion, which makes another constraint.
+    static HRESULT Invert(const ZUKBaseUnknown_var&, ZUKBaseUnknown_var& inverted)
+    {
+        inverted = ZUKNew<ZUKNotification>();
+        return S_OK;
     }
 };
 
@@ -77,11 +102,13 @@ TEST_F(Curvilinear, TheArcFollowsTheCurveAndWrapsOnlyOnAPeriodicOne)
         const char* to;
         double length;
         Vec2 middle;
+        Vec2 sense; ///< of the measure, which the arrow shows
     } cases[] = {
-        {"C", "A", "B", 92.7, {50, 0}},
-        {"C", "B", "A", 221.4, {-50, 0}},
-        {"E", "North", "East", 191.4, {-35.4, -21.2}},
-        {"L", "East", "Near", 40, {30, 0}},
+        {"C", "A", "B", 92.7, {50, 0}, {0, 1}},
+        {"C", "B", "A", 221.4, {-50, 0}, {0, -1}},
+        {"E", "North", "East", 191.4, {-35.4, -21.2}, {0.86, -0.51}},
+        {"L", "East", "Near", 40, {30, 0}, {-1, 0}},
+        {"L", "Near", "East", 40, {30, 0}, {1, 0}},
     };
     ZUKModelForRep3D* rep = nullptr;
     for (const auto& each : cases)
@@ -92,6 +119,7 @@ TEST_F(Curvilinear, TheArcFollowsTheCurveAndWrapsOnlyOnAPeriodicOne)
         const Drawn drawn = Draw();
         EXPECT_NEAR(drawn.length, each.length + 2.4, 0.1) << "with the shaft of the arrow";
         EXPECT_TRUE(IsNear(drawn.arrowBase.value_or(Vec2()), each.middle, 1.1));
+        EXPECT_GT(Dot(drawn.arrowDirection.value_or(Vec2()), each.sense), 0.99) << each.from << " to " << each.to;
         EXPECT_EQ(ZUKSkt2DCurvilinearCstServices::IsCurvePeriodic(curve) != 0, *each.curve != 'L');
     }
     ZUKSkt2DCurvilinearCstServices::Remove3DRepFromISO(rep);
@@ -104,12 +132,7 @@ TEST_F(Curvilinear, ActivatingTheHandleInvertsThroughTheFunction)
     ActivateHandle();
     EXPECT_NEAR(Draw().length, 92.7, 0.1) << "nothing happens without a function";
 
-    manipulator->SetInvertFct(
-        [](const ZUKBaseUnknown_var&, ZUKBaseUnknown_var& inverted)
-        {
-            inverted = ZUKNew<ZUKNotification>();
-            return S_OK;
-        });
+    manipulator->SetInvertFct(Invert);
     ActivateHandle();
     EXPECT_NEAR(Draw().length, 221.4, 0.1);
     EXPECT_TRUE(IsNear(Draw().arrowBase.value_or(Vec2()), {-50, -4.8}, 1e-3));
@@ -119,6 +142,18 @@ TEST_F(Curvilinear, ActivatingTheHandleInvertsThroughTheFunction)
 
     manipulator.Reset();
     EXPECT_TRUE(GetEditor().GetISO()->GetMembers().empty());
+    ZUKCleaner::EndTransaction();
+}
+
+TEST_F(Curvilinear, InvertingOnAnOpenCurveTurnsTheArrow)
+{
+    auto manipulator = ShowManipulator(false, "L", "East", "Near");
+    manipulator->SetInvertFct(Invert);
+    EXPECT_GT(Dot(Draw().arrowDirection.value_or(Vec2()), {-1, 0}), 0.99) << "from East back to Near";
+    ActivateHandle();
+    EXPECT_GT(Dot(Draw().arrowDirection.value_or(Vec2()), {1, 0}), 0.99);
+
+    manipulator.Reset();
     ZUKCleaner::EndTransaction();
 }
 

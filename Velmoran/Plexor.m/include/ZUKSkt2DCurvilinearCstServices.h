@@ -11,7 +11,8 @@ class ZUK_EXPORT ZUKSkt2DCurvilinearCstServices
 {
 public:
     /// Takes `*ioRep`, if set, out of the current editor's interactive set and releases it; then puts a new arc there,
-    /// with an arrow in its middle, and hands that to the caller. Without an editor or a sketch `*ioRep` is left null.
+    /// with an arrow in its middle that points from `point1` towards `point2`, and hands that to the caller. Without an
+    /// editor or a sketch `*ioRep` is left null.
     static void CreateRepForCurvilinearCst(ZUKModelForRep3D** ioRep, ZUKI2DCurve_var& curve,
                                            ZUKI2DWFGeometry_var point1, ZUKI2DWFGeometry_var point2);
     /// Also releases the caller's reference.

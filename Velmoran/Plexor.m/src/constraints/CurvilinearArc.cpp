@@ -72,7 +72,9 @@ std::optional<CurvilinearArc::Middle> CurvilinearArc::GetMiddle() const
     const auto tangent = DerivativeAt(*_Curve, parameter);
     if (!point || !tangent)
         return std::nullopt;
-    return Middle{*point, *tangent};
+    // Without a seam to run over, an arc from a larger parameter to a smaller one is measured backwards.
+    const bool backwards = _Wrap == 0 && _Start > _End;
+    return Middle{*point, backwards ? -*tangent : *tangent};
 }
 
 ZUKGraphicOwner<ZUK3DBagRep> CurvilinearArc::BuildRep(const ZUKMathPlane& plane,

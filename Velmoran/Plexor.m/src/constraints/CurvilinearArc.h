@@ -18,7 +18,7 @@ public:
     struct Middle
     {
         Vec2 point;
-        Vec2 tangent; ///< in the sense of the curve; not a unit vector
+        Vec2 tangent; ///< in the sense of the measure, from the first point to the second; not a unit vector
     };
 
     /// None unless these are a sketch curve and two sketch points.
