@@ -102,6 +102,13 @@ std::optional<Circle2> ZUKSktStandardAccess::AsCircle() const
     return result == S_OK ? std::optional(circle) : std::nullopt;
 }
 
+std::optional<Vec2> ZUKSktStandardAccess::PointAt(Vec2 pos) const
+{
+    Vec2 point = pos;
+    const bool isPoint = _Element && _Element->GetPointData(_Access, pos.data(), point.data()) == S_OK;
+    return isPoint ? std::optional(point) : std::nullopt;
+}
+
 HRESULT ZUKSktStandardAccess::GetModelAccess(const GUID& iid, IUnknown** out)
 {
     if (!_Element)

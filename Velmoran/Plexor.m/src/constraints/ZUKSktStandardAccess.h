@@ -60,6 +60,11 @@ public:
                           ZUKSktConstraint*& cst) override;
     HRESULT CreateModelConstraint(const ZUKSktConstraint& cst, ZUKListValZUKBaseUnknown_var* created) override;
 
+    /// Where the point of this access lies with the current grip point at `pos`, whatever the stored position: `pos`
+    /// itself for the grip point, elsewhere for a point that it drives, such as a mirror end. None unless the access
+    /// is a point there.
+    std::optional<plexor::Vec2> PointAt(plexor::Vec2 pos) const;
+
 private:
     friend int ZUKSktQVDGeomAccessPreCond(IUnknown* object, const IID& iid);
     friend int ZUKSktCstQueryGeomAccessPreCond(IUnknown* object, const IID& iid);

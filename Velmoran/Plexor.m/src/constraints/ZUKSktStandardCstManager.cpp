@@ -4,6 +4,7 @@
 #include "constraints/ZUKSktConsistantConstraint.h"
 #include "constraints/ZUKSktDirectionConstraint.h"
 #include "constraints/ZUKSktInterDirConstraint.h"
+#include "constraints/ZUKSktStandardAccess.h"
 #include "constraints/ZUKSktStdCstType.h"
 #include "constraints/queries/ElementGeometry.h"
 
@@ -11,6 +12,7 @@
 #include <ZUKISketchingElement.h>
 #include <ZUKISktCstStaticQuery.h>
 #include <ZUKSktConstraintQueryToolbox.h>
+#include <ZUKSktConstraintToolbox.h>
 
 using namespace plexor;
 using Kind = ZUKSktConstraintType;
@@ -86,6 +88,23 @@ ZUKHandle<ZUKSktBaseCombinedConstraint> NewCombination(ZUKSktConstraint& c1, ZUK
     if (firstHasLocus && ZUKSysDynamicCast<ZUKSktPointConstraint>(&c2))
         return ZUKNew<ZUKSktConsistantConstraint>(c2, c1, Kind::Generated);
     return nullptr;
+}
+
+/// For each part, the point of the shape that it places, with the grip point at the candidate's position: that
+/// position, except for a point that the grip point drives, such as a mirror end, which is measured where it lands.
+std::array<Vec2, 2> ConstrainedPoints(const ZUKSktConstraint& candidate)
+{
+    const Vec2 position = candidate.GetPosition();
+    ZUKHandle<ZUKSktConstraint> first;
+    ZUKHandle<ZUKSktConstraint> second;
+    const bool combined = ZUKSktConstraintToolbox::GetCstParts(candidate, first.Out(), second.Out()) == S_OK;
+    const auto pointOf = [position](const ZUKSktConstraint* part)
+    {
+        const CandidateElements elements = part ? ElementsOf(*part) : CandidateElements();
+        const auto* access = ZUKSysDynamicCast<ZUKSktStandardAccess>(elements.access.Get());
+        return (access ? access->PointAt(position) : std::nullopt).value_or(position);
+    };
+    return {pointOf(combined ? first.Get() : &candidate), pointOf(second.Get())};
 }
 
 enum class ParentKind
@@ -188,20 +207,20 @@ HRESULT ZUKSktStandardCstManager::GetCstDistance(const ZUKSktConstraint& candida
     if (parents.result != S_OK)
         return parents.result;
 
-    const Vec2 position = candidate.GetPosition();
+    const std::array<Vec2, 2> constrained = ConstrainedPoints(candidate);
     double sum = 0;
-    for (IUnknown* parent : parents)
+    for (std::size_t i = 0; i < parents.size(); ++i)
     {
-        if (!parent)
+        if (!parents[i])
             continue;
         Reading<Vec2> nearest;
-        if (const auto curve = ZUKQuery<QVDCurve2D>(parent))
-            nearest.result = Geometry::ProjectPoint(curve, position, nearest.value);
+        if (const auto curve = ZUKQuery<QVDCurve2D>(parents[i]))
+            nearest.result = Geometry::ProjectPoint(curve, constrained[i], nearest.value);
         else
-            nearest = ReadPoint(parent);
+            nearest = ReadPoint(parents[i]);
         if (!nearest)
             return nearest.result;
-        sum += Distance2(*nearest, position);
+        sum += Distance2(*nearest, constrained[i]);
     }
     distance = sum;
     return S_OK;
