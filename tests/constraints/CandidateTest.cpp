@@ -218,6 +218,7 @@ TEST_F(Candidates, CombineWhereBothHold)
         {ellipse, OnCurve(GetSketch().AddEllipse({30, 20}, {0, 1}, 20, 70), pointer)},
         {level, OnPoint(Kind::Coincident, {30, 40 + 5e-6})},
         {OnPoint(Kind::Middle, {30, 40}), ellipse},
+        {level, OnCurve(GetSketch().AddLine({30, 0}, {30, 50}), pointer)},
     };
     for (const auto& [a, b] : meeting)
     {
@@ -236,6 +237,7 @@ TEST_F(Candidates, CombineWhereBothHold)
         {ellipse, ellipse},
         {OnLine(Kind::Parallel, {{}, {1, 0}}), OnLine(Kind::Perpendicular, {{}, {0, 1}})},
         {Combine(level, circle), ellipse},
+        {level, OnCurve(GetSketch().AddLine({30, 0}, {30, 39.9}), pointer)}, // a segment that ends short of it
     };
     for (const auto& [a, b] : apart)
         EXPECT_FALSE(Combine(a, b)) << a->IsA() << " and " << b->IsA();

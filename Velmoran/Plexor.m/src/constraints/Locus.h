@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/Planar.h"
+#include "geometry/ToolboxAlgebra.h"
 
 #include <QVDCurve2D.h>
 
@@ -18,6 +19,8 @@ struct LineLocus : Line2
     std::optional<std::array<double, 2>> range;
 
     const double* Limits() const { return range ? range->data() : nullptr; }
+    /// Whether the foot of the point lies within the range, if there is one.
+    bool Holds(Vec2 point) const { return IsParamInLimits(ParameterOf(point), Limits()); }
 };
 
 struct CentredConic

@@ -2,9 +2,13 @@
 
 #include "constraints/ConstraintTrace.h"
 #include "constraints/Locus.h"
+#include "constraints/ZUKSktCoincidentCurve.h"
+#include "constraints/queries/ElementGeometry.h"
 
 #include <ZUKI2DGeometricOperators.h>
 #include <ZUKSketchDataToolbox.h>
+
+#include <algorithm>
 
 using namespace plexor;
 
@@ -22,7 +26,10 @@ public:
     {
         const HRESULT result = Geometry::InterLnLnWithLim(a.origin.data(), a.dir.data(), a.Limits(), b.origin.data(),
                                                           b.dir.data(), b.Limits(), _Count, _Out);
-        return result == S_OK && _Count == SameLine ? S_FALSE : result;
+        if (result != S_OK || _Count == SameLine)
+            return result == S_OK ? S_FALSE : result;
+        // The toolbox holds the crossing to one of the two ranges only.
+        return YesOrNo(a.Holds(Vec2(_Out)) && b.Holds(Vec2(_Out)));
     }
 
     HRESULT operator()(const LineLocus& line, const Circle2& circle) const
@@ -100,9 +107,25 @@ private:
     double* _Out;
 };
 
+/// A point on a bounded line has the whole line as its locus, to follow the pointer; but it crosses other loci only
+/// between the line's ends, or within the resolution of one.
+void BoundToSegment(const ZUKSktConstraint& part, LineLocus& line)
+{
+    if (line.range || part.GetType() != ZUKSktConstraintType::OnCurve ||
+        !ZUKSysDynamicCast<ZUKSktCoincidentCurve>(&part))
+        return;
+    const auto ends = ReadEnds(ElementsOf(part).parent);
+    if (!ends)
+        return;
+    const auto [low, high] = std::minmax({line.ParameterOf(ends->start), line.ParameterOf(ends->end)});
+    line.range = std::array{low - Tolerances::GetResolution(), high + Tolerances::GetResolution()};
+}
+
 HRESULT ReadCrossableLocus(const ZUKSktConstraint& part, Locus& locus)
 {
     const HRESULT result = ReadLocus(part, locus);
+    if (auto* line = std::get_if<LineLocus>(&locus); line && result == S_OK)
+        BoundToSegment(part, *line);
     return std::holds_alternative<EllipseLocus>(locus) || std::holds_alternative<ParabolaLocus>(locus) ? E_FAIL
                                                                                                        : result;
 }

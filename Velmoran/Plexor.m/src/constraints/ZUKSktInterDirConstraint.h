@@ -10,6 +10,7 @@ class ZUKSktInterDirConstraint : public ZUKSktBaseCombinedConstraint
 public:
     using ZUKSktBaseCombinedConstraint::ZUKSktBaseCombinedConstraint;
 
-    /// Elliptic and parabolic loci cross nothing, a hyperbolic one only a line.
+    /// Elliptic and parabolic loci cross nothing, a hyperbolic one only a line. A line crosses within its range, and a
+    /// point on a segment between the segment's ends.
     HRESULT Compute() override;
 };
