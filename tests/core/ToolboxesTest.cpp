@@ -9,6 +9,8 @@
 #include <ZUKISktConstraintDecoder.h>
 #include <ZUKISktContextProvider.h>
 #include <ZUKIndicatePathElement.h>
+#include <ZUKManipulator.h>
+#include <ZUKNotifSenderDecorator.h>
 #include <ZUKSktAgentFactory.h>
 #include <ZUKSktAssistantToolbox.h>
 #include <ZUKSktDecoderToolbox.h>
@@ -40,6 +42,7 @@ protected:
 using ElementStack = Toolboxes;
 using IndicationAgent = Toolboxes;
 using ManipulatorAssistant = Toolboxes;
+using NotifSenderDecorator = Toolboxes;
 
 Vec2 PointOf(const ZUKIndicatePathElement& agent)
 {
@@ -282,6 +285,28 @@ TEST_F(IndicationAgent, TakesThePathOrThePointAsItsModeSays)
     agent->SetMode(ZUKIndicatePathElement::Behavior::Point);
     GetPointer().Move({40, 50.2});
     EXPECT_EQ(agent->GetValue(), nullptr);
+}
+
+TEST_F(NotifSenderDecorator, RewritesASetOfPathsIntoOneOfTheSameClass)
+{
+    GetSketch().MakeTransient(Get("B"), *ZUKNew<ZUKBaseUnknown>());
+    ZUKHandle<ZUKPathElement> sketchPath;
+    Toolbox::BuildPath(&GetSketch(), *sketchPath.Out());
+    const auto decorator = ZUKNew<ZUKNotifSenderDecorator>(nullptr);
+    ASSERT_EQ(decorator->Init(sketchPath), S_OK);
+    decorator->SetDecodingInformations(&GetPointer(), {30, 70});
+    GetPointer().Aim({30, 70});
+
+    const auto seen = GetPointer().SendObject<ZUKVisibleElement>(nullptr);
+    const auto visible = decorator->SendObject<ZUKVisibleElement>(nullptr);
+    ASSERT_TRUE(seen && visible);
+    EXPECT_EQ(visible->GetSize(), seen->GetSize());
+    for (int index = 0; index < seen->GetSize(); ++index)
+        EXPECT_TRUE(visible->IsMember(seen->GetPath(index))) << index;
+
+    const auto picked = decorator->SendObject<ZUKSO>(nullptr, ZUKManipulator::PickAllUnder);
+    ASSERT_TRUE(picked);
+    EXPECT_FALSE(ZUKSysDynamicCast<ZUKVisibleElement>(picked.Get()));
 }
 
 TEST_F(IndicationAgent, UndoesAndRedoesItsPoints)

@@ -23,6 +23,14 @@ bool AsksForPaths(std::string_view className)
            className == ZUKSO::ClassName() || className == ZUKVisibleElement::ClassName();
 }
 
+/// The rewritten paths in a set of the class that the sender answered, so that a typed request still finds it.
+ZUKHandle<ZUKSO> InClassOf(const ZUKSO& answered, ZUKHandle<ZUKSO> paths)
+{
+    if (!ZUKSysDynamicCast<ZUKVisibleElement>(&answered))
+        return paths;
+    return ZUKNew<ZUKVisibleElement>(*paths);
+}
+
 } // namespace
 
 ZUKNotifSenderDecorator::ZUKNotifSenderDecorator(ZUKDialogAgent* father)
@@ -87,7 +95,7 @@ ZUKBaseUnknown_var ZUKNotifSenderDecorator::SendCommandSpecificObject(const char
     {
         for (int index = 0; index < paths->GetSize(); ++index)
             DecodePathElement(paths->GetPath(index), point, *rewritten);
-        return rewritten;
+        return InClassOf(*paths, rewritten);
     }
 
     auto* const path = ZUKSysDynamicCast<ZUKPathElement>(answer.Get());
