@@ -14,10 +14,13 @@
 
 #include <ZUK3DGrid.h>
 #include <ZUKI3DDecoderAgent.h>
+#include <ZUKISktConstraintDecoder.h>
+#include <ZUKISktContextProvider.h>
 #include <ZUKSktCheckAgent.h>
 #include <ZUKSktDecoderToolbox.h>
 #include <ZUKSktFarElementStack.h>
 #include <ZUKSktFlyOverFarElementStack.h>
+#include <ZUKSktFreezableOrlUnitFrame.h>
 #include <ZUKSktLine.h>
 #include <ZUKSktManipulate.h>
 #include <ZUKSktPoint.h>
@@ -133,4 +136,14 @@ TEST_F(Registration, EveryPairOfTheLibraryIsWhatSomeComponentAnswersWith)
             << implementation.IsA() << " as " << entry->interface.IsA();
     }
     EXPECT_EQ(pairs, 131);
+}
+
+TEST(Metaobjects, NameTheBaseThatTheirClassIsRegisteredWith)
+{
+    const std::pair<const ZUKMetaClass&, std::string_view> bases[] = {
+        {ZUKISktContextProvider::MetaObject(), "ZUKBaseUnknown"},
+        {ZUKISktConstraintDecoder::MetaObject(), "ZUKBaseUnknown"},
+        {ZUKSktFreezableOrlUnitFrame::MetaObject(), "ZUKDlgEditor"}};
+    for (const auto& [kind, base] : bases)
+        EXPECT_EQ(std::string_view(kind.GetBaseClass()->IsA()), base) << kind.IsA();
 }

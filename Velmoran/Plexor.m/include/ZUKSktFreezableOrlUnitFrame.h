@@ -8,7 +8,7 @@
 /// It freezes when the caret or the selection moves in the focused field, and thaws when the field loses the focus.
 class ZUK_EXPORT ZUKSktFreezableOrlUnitFrame : public ZUKOrlUnitFrame
 {
-    ZUK_CLASS(ZUKSktFreezableOrlUnitFrame, ZUKOrlUnitFrame);
+    ZUK_CLASS_WITH_META_BASE(ZUKSktFreezableOrlUnitFrame, ZUKOrlUnitFrame, ZUKDlgEditor);
 
 public:
     /// When set, the colour of a field tells whether it is frozen.

@@ -270,6 +270,10 @@ private:                                                                        
 /// Opens a class that its users construct. `Base` is its nearest base class that has a metaobject.
 #define ZUK_CLASS(Class, Base) ZUK_CLASS_BODY_(Class, Base, Base, Implementation, {}, nullptr)
 
+/// The same for a class whose metaobject derives from that of `MetaBase`, a class further up than `Base`.
+#define ZUK_CLASS_WITH_META_BASE(Class, Base, MetaBase)                                                                \
+    ZUK_CLASS_BODY_(Class, Base, MetaBase, Implementation, {}, nullptr)
+
 /// Opens an extension with state, of the classes or late types named after `Base`. One is made for a component at
 /// the first query of any of its interfaces, and lives as long as the component. `Base` serves the casts only: the
 /// metaobject of an extension derives from that of `ZUKBaseUnknown`.
@@ -282,8 +286,7 @@ private:                                                                        
     static constexpr const char* ExtendedTypes[] = {__VA_ARGS__};                                                      \
     ZUK_CLASS_BODY_(Class, Base, ZUKBaseUnknown, CodeExtension, ExtendedTypes, plexor::CreateExtension<Class>())
 
-/// Opens an interface whose identifier is fixed: `GUID::FromText("{...}")`.
-#define ZUK_INTERFACE_WITH_ID(Interface, Base, id)                                                                     \
+#define ZUK_INTERFACE_BODY_(Interface, Base, MetaBase, id)                                                             \
     static void* ToBase(void* self)                                                                                    \
     {                                                                                                                  \
         return static_cast<Base*>(static_cast<Interface*>(self));                                                      \
@@ -291,9 +294,16 @@ private:                                                                        
                                                                                                                        \
 public:                                                                                                                \
     using ThisInterface = Interface;                                                                                   \
-    ZUK_METAOBJECT_(#Interface, id, &Base::meta_object, ToBase)                                                        \
+    ZUK_METAOBJECT_(#Interface, id, &MetaBase::meta_object, ToBase, &Base::meta_object)                                \
 private:                                                                                                               \
     static_assert(true)
+
+/// Opens an interface whose identifier is fixed: `GUID::FromText("{...}")`.
+#define ZUK_INTERFACE_WITH_ID(Interface, Base, id) ZUK_INTERFACE_BODY_(Interface, Base, Base, id)
+
+/// The same for an interface whose metaobject derives from that of `MetaBase`, further up than `Base`. It is still
+/// answered as a `Base`.
+#define ZUK_INTERFACE_WITH_META_BASE(Interface, Base, MetaBase, id) ZUK_INTERFACE_BODY_(Interface, Base, MetaBase, id)
 
 /// Opens an interface. `Base` is `ZUKBaseUnknown` or the interface that it derives from; its identifier is
 /// `Interface::ClassId()`.

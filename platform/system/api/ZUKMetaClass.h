@@ -38,9 +38,11 @@ public:
     {
     }
 
-    /// An interface.
-    constexpr ZUKMetaClass(const char* name, const IID& id, const ZUKMetaClass* base, Upcast toBase)
-        : _Name(name), _Id(id), _Kind(ENUMTypeOfClass::Interface), _Base(base), _ToBase(toBase)
+    /// An interface. `base` is the one that the metaobject names; `toBase` leads to `castBase`, the interface that it
+    /// derives from in C++, which is usually the same.
+    constexpr ZUKMetaClass(const char* name, const IID& id, const ZUKMetaClass* base, Upcast toBase,
+                           const ZUKMetaClass* castBase)
+        : _Name(name), _Id(id), _Kind(ENUMTypeOfClass::Interface), _Base(base), _CastBase(castBase), _ToBase(toBase)
     {
     }
 
@@ -75,6 +77,7 @@ private:
     CLSID _Id;
     ENUMTypeOfClass _Kind;
     const ZUKMetaClass* _Base;
+    const ZUKMetaClass* _CastBase = nullptr; ///< of an interface, what `_ToBase` leads to
     std::span<const char* const> _ExtendedTypes;
     Upcast _ToBase = nullptr;
     mutable const plexor::InterfaceTable* _Interfaces = nullptr; ///< built by the dictionary at the first query

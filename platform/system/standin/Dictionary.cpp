@@ -46,7 +46,7 @@ void Dictionary::Remove(const ZUKFillDictionary& entry)
 
 void* Dictionary::Upcast(void* object, const ZUKMetaClass& from, const IID& to)
 {
-    for (const ZUKMetaClass* interface = &from; interface->_Id != to; interface = interface->_Base)
+    for (const ZUKMetaClass* interface = &from; interface->_Id != to; interface = interface->_CastBase)
     {
         if (!interface->_ToBase)
             return nullptr;
