@@ -1,4 +1,5 @@
 #include "core/RelatedParameters.h"
+#include "core/TraceAddress.h"
 #include "panel/ReferenceActions.h"
 #include "support/Workbench.h"
 
@@ -94,6 +95,10 @@ TEST_F(ContextualMenu, TheProviderTakesOnlyARequestWithAMenu)
     EXPECT_EQ(provider->Decode(&GetPointer(), ZUKNew<ZUKDlgMenuIActivateNotification>()), S_FALSE);
     EXPECT_EQ(provider->Decode(&GetPointer(), ZUKNew<ZUKContext>(nullptr)), S_FALSE);
     EXPECT_TRUE(trace.Contains("Notification type : ZUKContext\n"));
+    const auto* adapter = ZUKSysDynamicCast<ZUKSktAssistantContextProvAdapter>(provider.Get());
+    EXPECT_TRUE(trace.Contains(
+        ZUKFormat("::Decode [0x%xExt:%s] <<<<\n", TraceAddress(adapter), GetActiveAssistant()->GetName().c_str())))
+        << trace.Text();
 
     EXPECT_EQ(provider->Decode(&GetPointer(), nullptr), E_UNEXPECTED);
     EXPECT_TRUE(ErrorLog().Contains("Entry pointer is null"));

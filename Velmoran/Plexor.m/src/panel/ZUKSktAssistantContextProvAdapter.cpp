@@ -85,7 +85,7 @@ HRESULT ZUKSktAssistantContextProvAdapter::Decode(ZUKCommand* sender, ZUKNotific
     auto* const agent = ZUKSysDynamicCast<ZUKSketchingAssistant>(GetImpl());
     if (!sender || !notification || !agent)
         return AssertOnPointer("Entry pointer is null");
-    ZUK_TRACE(trace, "\n>>>> ZUKSktAssistantContextProvAdapter::Decode [0x%x Ext:%s] <<<<\n", TraceAddress(this),
+    ZUK_TRACE(trace, "\n>>>> ZUKSktAssistantContextProvAdapter::Decode [0x%xExt:%s] <<<<\n", TraceAddress(this),
               agent->GetName().c_str());
     ZUK_TRACE(trace, "  Emmetteur : 0x%x/%s\n  Notification type : %s\n", TraceAddress(sender),
               sender->GetName().c_str(), notification->IsA());
