@@ -2,6 +2,7 @@
 
 #include "constraints/Candidates.h"
 #include "core/RelatedParameters.h"
+#include "panel/ParameterValue.h"
 
 #include <ZUKISketchingElement.h>
 #include <ZUKISketchingManager.h>
@@ -155,10 +156,9 @@ HRESULT ZUKSktResetCstAction::Execute()
     const auto lock = LockOf(model);
     if (const auto modifier = ZUKQuery<ZUKISktParamModifier>(lock))
         modifier->SetMode(ZUKSktParamMode::Free);
-    double value = 0;
-    if (const auto parameter = ZUKQuery<ZUKISktParameter>(lock);
-        parameter && parameter->GetValue(&value, nullptr) == S_OK)
-        parameter->Assign(value, Status::Computed);
+    const auto parameter = ZUKQuery<ZUKISktParameter>(lock);
+    if (const std::optional<double> value = ValueOf(parameter))
+        parameter->Assign(*value, Status::Computed);
 
     model.ClearCstArray();
     const HRESULT result = model.InitCstArray();

@@ -2,6 +2,7 @@
 
 #include "constraints/parameters/ZUKSkt3PtsCirRadParam.h"
 #include "constraints/parameters/ZUKSktLenRadParam.h"
+#include "panel/ParameterValue.h"
 #include "panel/ValueGroup.h"
 
 #include <ZUKParmDictionary.h>
@@ -27,11 +28,7 @@ public:
     }
 
 protected:
-    double GetValueOr(double fallback) const
-    {
-        double value = 0;
-        return ZUKQuery<ZUKISktParameter>(this)->GetValue(&value, nullptr) == S_OK ? value : fallback;
-    }
+    double GetValueOr(double fallback) const { return ValueOf(ZUKQuery<ZUKISktParameter>(this)).value_or(fallback); }
 };
 
 } // namespace plexor

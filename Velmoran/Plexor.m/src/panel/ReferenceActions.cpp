@@ -1,6 +1,7 @@
 #include "panel/ReferenceActions.h"
 
 #include "constraints/queries/ElementGeometry.h"
+#include "panel/ParameterValue.h"
 
 #include <ZUKISktGripPointModifier.h>
 #include <ZUKISktSmartGeomGPModifier.h>
@@ -19,9 +20,7 @@ namespace
 /// An angle that can no longer change keeps its reference too.
 bool CanChange(ZUKSktAngleParam& angle)
 {
-    double value = 0;
-    angle.GetValue(&value, nullptr);
-    return angle.Assign(value, ZUKISktParameter::Status::Undefined) == S_OK;
+    return angle.Assign(ValueOf(&angle).value_or(0), ZUKISktParameter::Status::Undefined) == S_OK;
 }
 
 HRESULT MeasureFrom(ZUKSktAngleParam& angle, Vec2 direction, IUnknown* line)

@@ -9,6 +9,7 @@
 #include "geometry/Planar.h"
 #include "geometry/ZUKSktSafeCast.h"
 #include "panel/ModelUnit.h"
+#include "panel/ParameterValue.h"
 
 #include <ZUKISketchingElement.h>
 #include <ZUKISktComplexParamGeometry.h>
@@ -38,16 +39,10 @@ HRESULT GetSketchAxis(bool vertical, ZUKBaseUnknown_var& axis)
     return vertical ? form->GetVAxis(axis.Out()) : form->GetHAxis(axis.Out());
 }
 
-std::optional<double> GetValue(const ZUKISktParameter* parameter)
-{
-    double value = 0;
-    return parameter && parameter->GetValue(&value, nullptr) == S_OK ? std::optional(value) : std::nullopt;
-}
-
 /// The value of the parameter or, while it has none, the default that its panel extension shows.
 std::optional<double> GetShownValue(IUnknown& owner, const ZUKISktParameter* parameter)
 {
-    const std::optional<double> value = GetValue(parameter);
+    const std::optional<double> value = ValueOf(parameter);
     auto* panel = ZUKSysDynamicCast<ZUKSktValueFrmTlbVisu>(&owner);
     return value || !panel ? value : panel->GetParamValue();
 }
@@ -227,7 +222,7 @@ HRESULT ZUKSktAssistantFrmTlbVisu::ValuateExternalParameter(ZUKIGripPointGeometr
     if (!geometry)
         return E_NOINTERFACE;
 
-    const std::optional<double> value = GetValue(&parameter);
+    const std::optional<double> value = ValueOf(&parameter);
     if (!value)
     {
         ZUK_TRACE(_Trace, "  ** !! ERREUR : Valeur du parametre irrecuperable.\n");
