@@ -3,6 +3,7 @@
 #include <ZUKRep.h>
 
 class ZUKSktStandardCstGP;
+enum class ZUKSktCoincidenceKind;
 
 /// One symbol of the assistance, of a constant size on screen: a cursor or a constraint symbol, with an optional mark
 /// saying that the constraint may not be created, and an optional readout of coordinates.
@@ -48,6 +49,8 @@ private:
     using Primitive = ZUKGraphicOwner<ZUKSktStandardCstGP>;
 
     void SetSymbol(Primitive symbol);
+    void CreateCircles(ZUKSktCoincidenceKind kind, const double position[2], const double* offset,
+                       unsigned char unauthorized);
     /// Each vector that is given moves the mark by itself plus (1, 1), in units of the mark's size.
     void CreateUnauthorizedCreationSymbol(const double position[2], const double* first, const double* second);
 

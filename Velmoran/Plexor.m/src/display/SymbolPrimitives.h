@@ -27,18 +27,21 @@ public:
     void ImmediateDraw(ZUKRender& render, const ZUKViewpoint* viewpoint, const ZUKViewport* viewport) override;
 };
 
+/// Which figure of two circles a coincidence symbol is.
+enum class ZUKSktCoincidenceKind
+{
+    Concentricity = 0,
+    Coincidence = 1,     ///< the inner circle is filled
+    CurveCoincidence = 2 ///< a stroke runs through both
+};
+
 /// Two circles, the outer one of that radius.
 class ZUKSktCoincidentGP : public ZUKSktStandardCstGP
 {
     ZUK_CLASS(ZUKSktCoincidentGP, ZUKSktStandardCstGP);
 
 public:
-    enum class Kind
-    {
-        Concentricity = 0,
-        Coincidence = 1,     ///< the inner circle is filled
-        CurveCoincidence = 2 ///< a stroke runs through both
-    };
+    using Kind = ZUKSktCoincidenceKind;
 
     /// `offset` may be null.
     ZUKSktCoincidentGP(const float* position, Kind kind, const float* offset, float size);

@@ -18,7 +18,7 @@ constexpr float TangentSize = 6;
 constexpr float PerpendicularSize = 2.5F;
 constexpr float FontOwnSize = 0;
 
-using Kind = ZUKSktCoincidentGP::Kind;
+using Kind = ZUKSktCoincidenceKind;
 
 /// An argument in single precision, which stays null if it was: the primitives report what is missing.
 class Floats
@@ -32,11 +32,6 @@ private:
     bool _Given;
     Vec2f _Value;
 };
-
-ZUKGraphicOwner<ZUKSktCoincidentGP> MakeCircles(Kind kind, const double* position, const double* offset)
-{
-    return ZUKNewGraphic<ZUKSktCoincidentGP>(Floats(position), kind, Floats(offset), CoincidenceSize);
-}
 
 Vec2 DirectionOf(const ZUKSktStandardCstGP& symbol)
 {
@@ -68,25 +63,19 @@ void ZUKSktCstSymbolRep::CreateErrorCursor(const double position[2])
 void ZUKSktCstSymbolRep::CreateCocentricSymbol(const double position[2], const double* offset,
                                                unsigned char unauthorized)
 {
-    SetSymbol(MakeCircles(Kind::Concentricity, position, offset));
-    if (unauthorized)
-        CreateUnauthorizedCreationSymbol(position, nullptr, offset);
+    CreateCircles(Kind::Concentricity, position, offset, unauthorized);
 }
 
 void ZUKSktCstSymbolRep::CreateCoincidenceSymbol(const double position[2], const double* offset,
                                                  unsigned char unauthorized)
 {
-    SetSymbol(MakeCircles(Kind::Coincidence, position, offset));
-    if (unauthorized)
-        CreateUnauthorizedCreationSymbol(position, nullptr, offset);
+    CreateCircles(Kind::Coincidence, position, offset, unauthorized);
 }
 
 void ZUKSktCstSymbolRep::CreateCurveCoincidenceSymbol(const double position[2], const double* offset,
                                                       unsigned char unauthorized)
 {
-    SetSymbol(MakeCircles(Kind::CurveCoincidence, position, offset));
-    if (unauthorized)
-        CreateUnauthorizedCreationSymbol(position, nullptr, offset);
+    CreateCircles(Kind::CurveCoincidence, position, offset, unauthorized);
 }
 
 void ZUKSktCstSymbolRep::CreateTangentSymbol(const double position[2], const double direction[2],
@@ -155,6 +144,15 @@ void ZUKSktCstSymbolRep::SetSymbol(Primitive symbol)
     CleanGP();
     _Symbol = std::move(symbol);
     SetBoundingElement(BoxOf(*_Symbol));
+}
+
+/// The three figures of two circles place their mark alike.
+void ZUKSktCstSymbolRep::CreateCircles(Kind kind, const double position[2], const double* offset,
+                                       unsigned char unauthorized)
+{
+    SetSymbol(ZUKNewGraphic<ZUKSktCoincidentGP>(Floats(position), kind, Floats(offset), CoincidenceSize));
+    if (unauthorized)
+        CreateUnauthorizedCreationSymbol(position, nullptr, offset);
 }
 
 void ZUKSktCstSymbolRep::CreateUnauthorizedCreationSymbol(const double position[2], const double* first,
