@@ -15,7 +15,7 @@ public:
 
     HRESULT OnObjectDestruction(ZUKBaseUnknown* object, int reason) override;
 
-private:
+protected:
     ZUKSktFarElementStack() = default;
-    ~ZUKSktFarElementStack() override;
+    ~ZUKSktFarElementStack() override = default;
 };

@@ -15,7 +15,7 @@ public:
 
     HRESULT OnObjectDestruction(ZUKBaseUnknown* object, int reason) override;
 
-private:
+protected:
     ZUKSktFlyOverFarElementStack() = default;
-    ~ZUKSktFlyOverFarElementStack() override;
+    ~ZUKSktFlyOverFarElementStack() override = default;
 };

@@ -1,6 +1,6 @@
 #include <ZUKSktFarElementStack.h>
 
-#include "Assertions.h"
+#include "core/UniqueElementStack.h"
 
 using namespace plexor;
 
@@ -10,21 +10,10 @@ ZUKSktFarElementStack* ZUKSktFarElementStack::_UniqueStack = nullptr;
 
 ZUKSktFarElementStack& ZUKSktFarElementStack::GetUniqueInstance()
 {
-    static ZUKSktFarElementStack instance;
-    _UniqueStack = &instance;
-    return instance;
-}
-
-ZUKSktFarElementStack::~ZUKSktFarElementStack()
-{
-    ZUKSktElementStack::Empty(); // while this is still the observer that the elements know
-    _UniqueStack = nullptr;
+    return UniqueInstance<ZUKSktFarElementStack>();
 }
 
 HRESULT ZUKSktFarElementStack::OnObjectDestruction(ZUKBaseUnknown* object, int)
 {
-    if (!object)
-        return AssertFailed("no sender");
-    RemoveOneLeafElement(object);
-    return S_OK;
+    return OnElementDestruction(object);
 }

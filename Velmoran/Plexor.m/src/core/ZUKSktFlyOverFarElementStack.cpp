@@ -1,6 +1,6 @@
 #include <ZUKSktFlyOverFarElementStack.h>
 
-#include "Assertions.h"
+#include "core/UniqueElementStack.h"
 
 using namespace plexor;
 
@@ -10,21 +10,10 @@ ZUKSktFlyOverFarElementStack* ZUKSktFlyOverFarElementStack::_UniqueStack = nullp
 
 ZUKSktFlyOverFarElementStack& ZUKSktFlyOverFarElementStack::GetUniqueInstance()
 {
-    static ZUKSktFlyOverFarElementStack instance;
-    _UniqueStack = &instance;
-    return instance;
-}
-
-ZUKSktFlyOverFarElementStack::~ZUKSktFlyOverFarElementStack()
-{
-    ZUKSktElementStack::Empty(); // while this is still the observer that the elements know
-    _UniqueStack = nullptr;
+    return UniqueInstance<ZUKSktFlyOverFarElementStack>();
 }
 
 HRESULT ZUKSktFlyOverFarElementStack::OnObjectDestruction(ZUKBaseUnknown* object, int)
 {
-    if (!object)
-        return AssertFailed("no sender");
-    RemoveOneLeafElement(object);
-    return S_OK;
+    return OnElementDestruction(object);
 }
