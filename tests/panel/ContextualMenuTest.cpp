@@ -100,6 +100,10 @@ TEST_F(ContextualMenu, TheProviderTakesOnlyARequestWithAMenu)
         ZUKFormat("::Decode [0x%xExt:%s] <<<<\n", TraceAddress(adapter), GetActiveAssistant()->GetName().c_str())))
         << trace.Text();
 
+    // The parameters' own decoders head their trace the same way.
+    MenuAt({170, 100});
+    EXPECT_THAT(trace.Text(), testing::ContainsRegex("ZUKSktParamExtIContextDecoder::Decode \\[0x[0-9a-f]+Ext:"));
+
     EXPECT_EQ(provider->Decode(&GetPointer(), nullptr), E_UNEXPECTED);
     EXPECT_TRUE(ErrorLog().Contains("Entry pointer is null"));
 }

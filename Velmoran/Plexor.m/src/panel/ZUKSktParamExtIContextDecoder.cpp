@@ -32,7 +32,7 @@ HRESULT ZUKSktParamExtIContextDecoder::Decode(ZUKCommand*, ZUKNotification* noti
 {
     if (!notification)
         return AssertOnPointer("Entry pointer is null");
-    ZUK_TRACE(trace, "ZUKSktParamExtIContextDecoder::Decode [0x%x Ext:%s]\n", TraceAddress(this), GetImpl()->IsA());
+    ZUK_TRACE(trace, "ZUKSktParamExtIContextDecoder::Decode [0x%xExt:%s]\n", TraceAddress(this), GetImpl()->IsA());
     const auto* passedOn = ZUKSysDynamicCast<ZUKSktAssistantDecoderNotif>(notification);
     if (!passedOn)
         return S_FALSE;
