@@ -240,9 +240,10 @@ TEST_F(AssistantDisplayTest, APendingConstructionLineIsDashed)
 
 TEST_F(AssistantDisplayTest, TheReadoutFollowsTheFinestGridStep)
 {
-    const std::pair<const char*, const char*> cases[] = {{"100 10", "33.00"}, {"100 10 10 10", "33.000"},
-                                                         {"1000 1", "33"},    {"0 10", "33.000"},
-                                                         {"-5 10", "33.000"}, {"100 0", "33.000"}};
+    // A step that the grid cannot snap to gives way as it does when snapping: vertically to the horizontal step.
+    const std::pair<const char*, const char*> cases[] = {
+        {"100 10", "33.00"}, {"100 10 10 10", "33.000"}, {"1000 1", "33"},          {"0 10", "33.000"},
+        {"-5 10", "33.000"}, {"100 0", "33.000"},        {"100 10 -5 10", "33.00"}, {"100 0 1000 1", "33.000"}};
     for (const auto& [grid, text] : cases)
         EXPECT_EQ(After(std::string("set grid ") + grid + "\n draw line\n move 50 33").GetTexts().at(0), text) << grid;
 

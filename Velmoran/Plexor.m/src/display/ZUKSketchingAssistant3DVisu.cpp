@@ -3,6 +3,7 @@
 #include "display/Arrows.h"
 #include "display/ParentColor.h"
 #include "display/VisuTrace.h"
+#include "geometry/GridStep.h"
 #include "geometry/Planar.h"
 
 #include <QVDLine2D.h>
@@ -13,7 +14,6 @@
 #include <ZUKIDecoderManager.h>
 #include <ZUKIEnumSktParameter.h>
 #include <ZUKIModelEvents.h>
-#include <ZUKISketchGridSettings.h>
 #include <ZUKISketchingElement.h>
 #include <ZUKISktConstraintDecoder.h>
 #include <ZUKISktContextProvider.h>
@@ -108,21 +108,13 @@ void AddCandidateRep(ZUK2DBagRep& bag, ZUKSktConstraint& candidate)
         bag.AddChild(*rep);
 }
 
-double GetFinestGridStep(ZUKSketchingAssistant& agent, const ZUKSketcherSettings& settings)
-{
-    if (const auto grid = ZUKQuery<ZUKISketchGridSettings>(agent.GetSketchForm()))
-        return std::min(grid->GetHSpacing() / grid->GetHGraduations(), grid->GetVSpacing() / grid->GetVGraduations());
-    return std::min(settings.GetGridHSpacing() / settings.GetGridHGraduations(),
-                    settings.GetGridVSpacing() / settings.GetGridVGraduations());
-}
-
-/// The readout resolves a thousandth of a grid step.
-unsigned int CountReadoutDigits(double gridStep)
+/// The readout resolves a thousandth of the finest step that the pointer snaps to, or of a millimetre without one.
+unsigned int CountReadoutDigits(std::optional<double> gridStep)
 {
     constexpr unsigned int unitStepDigits = 3;
-    if (!(gridStep > 0 && std::isfinite(gridStep)))
+    if (!gridStep)
         return unitStepDigits;
-    return static_cast<unsigned int>(std::abs(std::log10(gridStep) - unitStepDigits));
+    return static_cast<unsigned int>(std::abs(std::log10(*gridStep) - unitStepDigits));
 }
 
 void AddCursor(ZUK2DBagRep& bag, ZUKSketchingAssistant& agent, Vec2 position, const ZUKSketcherSettings& settings)
@@ -131,7 +123,7 @@ void AddCursor(ZUK2DBagRep& bag, ZUKSketchingAssistant& agent, Vec2 position, co
     cursor.CreateCursor(position.data());
     if (settings.GetShowCursorCoordinates())
     {
-        const unsigned int digits = CountReadoutDigits(GetFinestGridStep(agent, settings));
+        const unsigned int digits = CountReadoutDigits(ReadGridSteps(agent.GetSketchForm(), &settings).Finest());
         cursor.CreatePosition(position.data(), ReadoutOffset.data(), position.data(), digits,
                               ZUKAnchorPoint::BottomLeft);
     }
