@@ -128,10 +128,10 @@ TEST_F(Searches, DraggedElementGetsNothingWhileItLags)
     EXPECT_EQ(offers(sketch.AddLine({0, 11.9}, {10, 11.9}), circle, {5, 10}), Kind::Tangent);
     EXPECT_EQ(offers(sketch.AddLine({0, 12.1}, {10, 12.1}), circle, {5, 10}), Kind::None);
 
-    // Half the diagonal of a cell of the smaller step.
+    // Half the diagonal of a grid cell, 10 by 20.
     GetSketcherOptions().gridSnap = true;
-    EXPECT_EQ(offers(sketch.AddPoint({20, 43}), line, {20, 50}), Kind::OnCurve);
-    EXPECT_EQ(offers(sketch.AddPoint({20, 42.8}), line, {20, 50}), Kind::None);
+    EXPECT_EQ(offers(sketch.AddPoint({20, 39}), line, {20, 50}), Kind::OnCurve);
+    EXPECT_EQ(offers(sketch.AddPoint({20, 38.7}), line, {20, 50}), Kind::None);
 }
 
 TEST_F(Searches, ProjectedGeometryIsSearchedAsItsKind)

@@ -15,7 +15,7 @@
 #include <ZUKSktEditorToolbox.h>
 
 #include <algorithm>
-#include <numbers>
+#include <cmath>
 
 using namespace plexor;
 
@@ -32,14 +32,18 @@ constexpr int PointAccess = 1;
 constexpr int LineAccess = 2;
 constexpr int CircleAccess = 3;
 
-/// The smaller step of the grid that the pointer snaps to. A grid of listed points has no step.
+/// How far the pointer may be from the node of the grid that it snaps to: half the diagonal of a cell. A grid of listed
+/// points has no cells.
 std::optional<double> ComputeSnapGrid(IUnknown* sketch)
 {
     ZUKSketchGridType type = ZUKSketchGridType::Regular;
     if (const auto grid = ZUKQuery<ZUKISketchGridSettings>(sketch);
         grid && grid->GetGridType(&type) == S_OK && type == ZUKSketchGridType::ListedPoints)
         return std::nullopt;
-    return ReadGridSteps(sketch, ZUKSketcherSettings::GetSketcherSettings()).Finest();
+    const GridSteps steps = ReadGridSteps(sketch, ZUKSketcherSettings::GetSketcherSettings());
+    if (!steps.horizontal)
+        return std::nullopt;
+    return std::hypot(*steps.horizontal, *steps.Vertical()) / 2;
 }
 
 /// The line that ends at the point, when no other curve does.
@@ -71,7 +75,7 @@ Vec2 ComputeVectorGapCircleFromCurve(IUnknown* element, const Circle2& circle)
 } // namespace
 
 ZUKSktManipulate::ZUKSktManipulate(ZUKBaseUnknown* sketch)
-    : ZUKSktSketchingElementBase(sketch), _GridStep(ComputeSnapGrid(sketch))
+    : ZUKSktSketchingElementBase(sketch), _GridReach(ComputeSnapGrid(sketch))
 {
     _Accesses = {PointAccess};
 }
@@ -239,9 +243,9 @@ HRESULT ZUKSktManipulate::GetConstraint(ZUKSketchingAssistantModel& model, const
 {
     _Limit = model.GetSearchTolerance();
     const ZUKSketcherSettings* settings = ZUKSketcherSettings::GetSketcherSettings();
-    // An element that sits on a grid node is up to half a cell's diagonal from the pointer.
-    if (settings && settings->GetGridSnap() && _GridStep)
-        _Limit = std::max(_Limit, *_GridStep / std::numbers::sqrt2);
+    // An element that sits on a grid node may be that far from the pointer.
+    if (settings && settings->GetGridSnap() && _GridReach)
+        _Limit = std::max(_Limit, *_GridReach);
     return E_FAIL;
 }
 
