@@ -6,6 +6,7 @@
 
 #include <QVDCurve2D.h>
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -63,6 +64,20 @@ struct Crossings
 
     Vec2 First() const { return Vec2(coords); }
     Vec2 Last() const { return Vec2(count == 2 ? coords + 2 : coords); }
+
+    /// Drops those that fail the test; false when none is left.
+    template <class Test>
+    bool Keep(Test holds)
+    {
+        int kept = 0;
+        for (int index = 0; index < std::min(count, 2); ++index)
+        {
+            if (const Vec2 point(coords + 2 * index); holds(point))
+                Store(coords + 2 * kept++, point);
+        }
+        count = kept;
+        return kept > 0;
+    }
 };
 
 /// The nearer to `target`; on a tie, `preferred`.

@@ -8,8 +8,6 @@
 #include <ZUKI2DGeometricOperators.h>
 #include <ZUKSketchDataToolbox.h>
 
-#include <algorithm>
-
 using namespace plexor;
 
 namespace
@@ -26,10 +24,7 @@ public:
     {
         const HRESULT result = Geometry::InterLnLnWithLim(a.origin.data(), a.dir.data(), a.Limits(), b.origin.data(),
                                                           b.dir.data(), b.Limits(), _Count, _Out);
-        if (result != S_OK || _Count == SameLine)
-            return result == S_OK ? S_FALSE : result;
-        // The toolbox holds the crossing to one of the two ranges only.
-        return YesOrNo(a.Holds(Vec2(_Out)) && b.Holds(Vec2(_Out)));
+        return result == S_OK && _Count == SameLine ? S_FALSE : result;
     }
 
     HRESULT operator()(const LineLocus& line, const Circle2& circle) const
@@ -107,27 +102,39 @@ private:
     double* _Out;
 };
 
-/// A point on a bounded line has the whole line as its locus, to follow the pointer; but it crosses other loci only
-/// between the line's ends, or within the resolution of one.
-void BoundToSegment(const ZUKSktConstraint& part, LineLocus& line)
-{
-    if (line.range || part.GetType() != ZUKSktConstraintType::OnCurve ||
-        !ZUKSysDynamicCast<ZUKSktCoincidentCurve>(&part))
-        return;
-    const auto ends = ReadEnds(ElementsOf(part).parent);
-    if (!ends)
-        return;
-    const auto [low, high] = std::minmax({line.ParameterOf(ends->start), line.ParameterOf(ends->end)});
-    line.range = std::array{low - Tolerances::GetResolution(), high + Tolerances::GetResolution()};
-}
-
 HRESULT ReadCrossableLocus(const ZUKSktConstraint& part, Locus& locus)
 {
     const HRESULT result = ReadLocus(part, locus);
-    if (auto* line = std::get_if<LineLocus>(&locus); line && result == S_OK)
-        BoundToSegment(part, *line);
     return std::holds_alternative<EllipseLocus>(locus) || std::holds_alternative<ParabolaLocus>(locus) ? E_FAIL
                                                                                                        : result;
+}
+
+/// Within the resolution of an end, or between the ends, of a segment whose line passes through the point.
+bool IsBetween(const CurveEnds& ends, Vec2 point)
+{
+    const Vec2 span = ends.end - ends.start;
+    const double along = Dot(point - ends.start, span);
+    const double slack = Tolerances::GetResolution() * Norm(span);
+    return along >= -slack && along <= Norm2(span) + slack;
+}
+
+/// A point on a segment has the whole line as its locus, so as to follow the pointer past an end; but a crossing out
+/// there lies on the support, not on the segment.
+bool IsOnCurveOf(const ZUKSktConstraint& part, const Locus& locus, Vec2 point)
+{
+    if (part.GetType() != ZUKSktConstraintType::OnCurve || !ZUKSysDynamicCast<ZUKSktCoincidentCurve>(&part) ||
+        !std::holds_alternative<LineLocus>(locus))
+        return true;
+    const auto ends = ReadEnds(ElementsOf(part).parent);
+    return !ends || IsBetween(*ends, point);
+}
+
+/// Whether the part may hold the point: within the range of its line, if it has one, and on the curve that it keeps
+/// the point on. The toolbox holds a crossing of two lines to the first one's range only.
+bool Admits(const ZUKSktConstraint& part, const Locus& locus, Vec2 point)
+{
+    const auto* line = std::get_if<LineLocus>(&locus);
+    return (!line || line->Holds(point)) && IsOnCurveOf(part, locus, point);
 }
 
 } // namespace
@@ -147,6 +154,9 @@ HRESULT ZUKSktInterDirConstraint::Compute()
                                : std::visit(Intersector(_Second->GetPosition(), crossings), second, first);
     if (result != S_OK)
         return result;
+    const auto admitted = [&](Vec2 point) { return Admits(*_First, first, point) && Admits(*_Second, second, point); };
+    if (!crossings.Keep(admitted))
+        return S_FALSE;
     _Position = Nearer(crossings.First(), crossings.Last(), _First->GetPosition());
     return ZUKSktBaseCombinedConstraint::Compute();
 }
