@@ -219,6 +219,8 @@ TEST_F(Candidates, CombineWhereBothHold)
         {level, OnPoint(Kind::Coincident, {30, 40 + 5e-6})},
         {OnPoint(Kind::Middle, {30, 40}), ellipse},
         {level, OnCurve(GetSketch().AddLine({30, 0}, {30, 50}), pointer)},
+        {level, OnCurve(GetSketch().AddArc({}, 50, 0.5, 1.5), pointer)},
+        {level, OnCurve(GetSketch().AddArc({}, 50, -1, 1), pointer)}, // over the seam
     };
     for (const auto& [a, b] : meeting)
     {
@@ -238,6 +240,7 @@ TEST_F(Candidates, CombineWhereBothHold)
         {OnLine(Kind::Parallel, {{}, {1, 0}}), OnLine(Kind::Perpendicular, {{}, {0, 1}})},
         {Combine(level, circle), ellipse},
         {level, OnCurve(GetSketch().AddLine({30, 0}, {30, 39.9}), pointer)}, // a segment that ends short of it
+        {level, OnCurve(GetSketch().AddArc({}, 50, 1, 2), pointer)},         // an arc between the two crossings
     };
     for (const auto& [a, b] : apart)
         EXPECT_FALSE(Combine(a, b)) << a->IsA() << " and " << b->IsA();

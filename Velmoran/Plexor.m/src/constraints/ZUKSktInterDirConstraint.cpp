@@ -118,14 +118,26 @@ bool IsBetween(const CurveEnds& ends, Vec2 point)
     return along >= -slack && along <= Norm2(span) + slack;
 }
 
-/// A point on a segment has the whole line as its locus, so as to follow the pointer past an end; but a crossing out
-/// there lies on the support, not on the segment.
+/// Within the resolution of an end, or between the ends, of an arc whose circle passes through the point.
+bool IsOnArc(IUnknown* arc, const Circle2& circle, Vec2 point)
+{
+    const auto along = PositionOnArc(arc, circle, point);
+    const double slack = Tolerances::GetResolution() / circle.radius;
+    return !along || along->angle <= along->span + slack || along->angle >= ZUK2PI - slack;
+}
+
+/// A point on a segment or an arc has the whole line or circle as its locus, so as to follow the pointer past an end;
+/// but a crossing out there lies on the support, not on the curve.
 bool IsOnCurveOf(const ZUKSktConstraint& part, const Locus& locus, Vec2 point)
 {
-    if (part.GetType() != ZUKSktConstraintType::OnCurve || !ZUKSysDynamicCast<ZUKSktCoincidentCurve>(&part) ||
-        !std::holds_alternative<LineLocus>(locus))
+    if (part.GetType() != ZUKSktConstraintType::OnCurve || !ZUKSysDynamicCast<ZUKSktCoincidentCurve>(&part))
         return true;
-    const auto ends = ReadEnds(ElementsOf(part).parent);
+    const ZUKBaseUnknown_var curve = ElementsOf(part).parent;
+    if (const auto* circle = std::get_if<Circle2>(&locus))
+        return IsOnArc(curve, *circle, point);
+    if (!std::holds_alternative<LineLocus>(locus))
+        return true; // the sketch's operators find a model curve only where it is
+    const auto ends = ReadEnds(curve);
     return !ends || IsBetween(*ends, point);
 }
 

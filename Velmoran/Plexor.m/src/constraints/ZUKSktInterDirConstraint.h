@@ -11,6 +11,6 @@ public:
     using ZUKSktBaseCombinedConstraint::ZUKSktBaseCombinedConstraint;
 
     /// Elliptic and parabolic loci cross nothing, a hyperbolic one only a line. A line crosses within its range, and a
-    /// point on a segment between the segment's ends.
+    /// point on a segment or an arc between the curve's ends.
     HRESULT Compute() override;
 };

@@ -1,6 +1,7 @@
 /// Reading the geometry of a sketch element.
 #pragma once
 
+#include "geometry/CurveEvaluation.h"
 #include "geometry/Planar.h"
 #include "geometry/ZUKSktRecordReplayLevel.h"
 
@@ -80,6 +81,25 @@ inline Reading<Vec2> ReadPointOrCentre(IUnknown* element)
     else if (const auto ellipse = ZUKQuery<QVDEllipse2D>(element))
         reading.result = ellipse->GetEllipseData(reading.value.data(), nullptr, nullptr);
     return reading;
+}
+
+/// Where a point of a model circle lies along it, beside how far the arc goes; both are angles from the arc's start,
+/// counter-clockwise, and a whole circle goes 2 pi.
+struct ArcPosition
+{
+    double angle = 0;
+    double span = 0;
+};
+
+/// None when the circle cannot say where it starts.
+inline std::optional<ArcPosition> PositionOnArc(IUnknown* element, const Circle2& circle, Vec2 point)
+{
+    const auto curve = ZUKQuery<QVDCurve2D>(element);
+    const auto range = curve ? RangeOf(*curve) : std::nullopt;
+    const auto start = range ? PointAt(*curve, range->start) : std::nullopt;
+    if (!start)
+        return std::nullopt;
+    return ArcPosition{AngleBetween(*start - circle.centre, point - circle.centre), range->end - range->start};
 }
 
 inline std::optional<Vec2> FootOn(const Circle2& circle, Vec2 point)

@@ -1,5 +1,4 @@
 #include "constraints/queries/CandidateSearch.h"
-#include "geometry/CurveEvaluation.h"
 
 using namespace plexor;
 
@@ -47,11 +46,8 @@ bool CircleSearch::FindPointOnCircle(Vec2 point)
 /// Up to a tolerance past its end.
 bool CircleSearch::IsOnArc(Vec2 foot) const
 {
-    const auto curve = ZUKQuery<QVDCurve2D>(_Element);
-    const auto range = curve ? RangeOf(*curve) : std::nullopt;
-    const auto start = range ? PointAt(*curve, range->start) : std::nullopt;
-    return start && AngleBetween(*start - _Circle.centre, foot - _Circle.centre) <=
-                        range->end - range->start + _Tolerance / _Circle.radius;
+    const auto along = PositionOnArc(_Element, _Circle, foot);
+    return along && along->angle <= along->span + _Tolerance / _Circle.radius;
 }
 
 bool CircleSearch::SearchCurveAccess()
