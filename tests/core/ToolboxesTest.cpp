@@ -16,6 +16,7 @@
 #include <ZUKSktDecoderToolbox.h>
 #include <ZUKSktEditorToolbox.h>
 #include <ZUKSktFarElementStack.h>
+#include <ZUKSktFlyOverFarElementStack.h>
 #include <ZUKSktManipulatorAssistant.h>
 #include <ZUKSktSketcherSettingsToolbox.h>
 #include <ZUKSktStandardSketchingAgent.h>
@@ -257,6 +258,24 @@ TEST_F(ElementStack, DropsItsOldestPathAndEveryPathOfADeadElement)
     ASSERT_EQ(stack.GetSize(), 1);
     EXPECT_TRUE(stack.IsMember(PathTo("B")));
     stack.Empty();
+}
+
+TEST_F(ElementStack, EachKindHasOneInstanceThatReportsANullSenderAsItsOwn)
+{
+    ZUKSktFarElementStack& far = ZUKSktFarElementStack::GetUniqueInstance();
+    ZUKSktFlyOverFarElementStack& flyOver = ZUKSktFlyOverFarElementStack::GetUniqueInstance();
+    EXPECT_EQ(&ZUKSktFarElementStack::GetUniqueInstance(), &far);
+    EXPECT_EQ(ZUKSktFarElementStack::_UniqueStack, &far);
+    EXPECT_EQ(ZUKSktFlyOverFarElementStack::_UniqueStack, &flyOver);
+
+    const std::pair<ZUKISktLifeObserver*, const char*> observers[] = {{&far, "ZUKSktFarElementStack"},
+                                                                      {&flyOver, "ZUKSktFlyOverFarElementStack"}};
+    for (const auto& [observer, file] : observers)
+    {
+        EXPECT_EQ(observer->OnObjectDestruction(nullptr, 0), E_UNEXPECTED);
+        EXPECT_TRUE(ErrorLog().Contains(ZUKFormat(R"(no sender [File: Velmoran\Plexor.m\src\%s:)", file)))
+            << ErrorLog().Text();
+    }
 }
 
 TEST_F(IndicationAgent, TakesThePathOrThePointAsItsModeSays)

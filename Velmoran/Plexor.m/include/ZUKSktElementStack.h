@@ -36,8 +36,6 @@ protected:
 
     /// Drops every path that holds the element.
     void RemoveOneLeafElement(ZUKBaseUnknown* element);
-    /// What a stack that observes the lives of its elements does when one dies. `E_UNEXPECTED` for no element.
-    HRESULT OnElementDestruction(ZUKBaseUnknown* element);
 
 private:
     bool IsWatched(const ZUKBaseUnknown* element) const;

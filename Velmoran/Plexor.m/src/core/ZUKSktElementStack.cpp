@@ -1,13 +1,9 @@
 #include <ZUKSktElementStack.h>
 
-#include "Assertions.h"
-
 #include <ZUKISktLifeObservable.h>
 #include <ZUKISktLifeObserver.h>
 #include <ZUKISpecEvents.h>
 #include <ZUKLog.h>
-
-using namespace plexor;
 
 int ZUKSktElementStack::AddElementInStack(ZUKPathElement* path, int capacity)
 {
@@ -50,14 +46,6 @@ void ZUKSktElementStack::Empty()
     for (int index = 0; index < GetSize(); ++index)
         RemoveCB(GetPath(index)->FindElement(_ReferenceIID));
     ZUKSO::Empty();
-}
-
-HRESULT ZUKSktElementStack::OnElementDestruction(ZUKBaseUnknown* element)
-{
-    if (!element)
-        return AssertFailed("no sender");
-    RemoveOneLeafElement(element);
-    return S_OK;
 }
 
 void ZUKSktElementStack::RemoveOneLeafElement(ZUKBaseUnknown* element)

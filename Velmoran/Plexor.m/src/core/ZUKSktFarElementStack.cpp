@@ -1,5 +1,6 @@
 #include <ZUKSktFarElementStack.h>
 
+#include "Assertions.h"
 #include "core/UniqueElementStack.h"
 
 using namespace plexor;
@@ -15,5 +16,8 @@ ZUKSktFarElementStack& ZUKSktFarElementStack::GetUniqueInstance()
 
 HRESULT ZUKSktFarElementStack::OnObjectDestruction(ZUKBaseUnknown* object, int)
 {
-    return OnElementDestruction(object);
+    if (!object)
+        return AssertFailed("no sender"); // reported as this stack's
+    RemoveOneLeafElement(object);
+    return S_OK;
 }

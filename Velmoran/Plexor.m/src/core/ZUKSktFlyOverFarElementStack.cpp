@@ -1,5 +1,6 @@
 #include <ZUKSktFlyOverFarElementStack.h>
 
+#include "Assertions.h"
 #include "core/UniqueElementStack.h"
 
 using namespace plexor;
@@ -15,5 +16,8 @@ ZUKSktFlyOverFarElementStack& ZUKSktFlyOverFarElementStack::GetUniqueInstance()
 
 HRESULT ZUKSktFlyOverFarElementStack::OnObjectDestruction(ZUKBaseUnknown* object, int)
 {
-    return OnElementDestruction(object);
+    if (!object)
+        return AssertFailed("no sender"); // reported as this stack's
+    RemoveOneLeafElement(object);
+    return S_OK;
 }
