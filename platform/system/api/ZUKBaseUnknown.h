@@ -30,6 +30,7 @@
 #include <ZUKMetaClass.h>
 
 #include <cstddef>
+#include <type_traits>
 
 class ZUKCallbackManager;
 
@@ -272,6 +273,7 @@ private:                                                                        
 
 /// The same for a class whose metaobject derives from that of `MetaBase`, a class further up than `Base`.
 #define ZUK_CLASS_WITH_META_BASE(Class, Base, MetaBase)                                                                \
+    static_assert(std::is_base_of_v<MetaBase, Base>, "the metaobject's base must be a base of the class");             \
     ZUK_CLASS_BODY_(Class, Base, MetaBase, Implementation, {}, nullptr)
 
 /// Opens an extension with state, of the classes or late types named after `Base`. One is made for a component at
@@ -303,7 +305,9 @@ private:                                                                        
 
 /// The same for an interface whose metaobject derives from that of `MetaBase`, further up than `Base`. It is still
 /// answered as a `Base`.
-#define ZUK_INTERFACE_WITH_META_BASE(Interface, Base, MetaBase, id) ZUK_INTERFACE_BODY_(Interface, Base, MetaBase, id)
+#define ZUK_INTERFACE_WITH_META_BASE(Interface, Base, MetaBase, id)                                                    \
+    static_assert(std::is_base_of_v<MetaBase, Base>, "the metaobject's base must be a base of the interface");         \
+    ZUK_INTERFACE_BODY_(Interface, Base, MetaBase, id)
 
 /// Opens an interface. `Base` is `ZUKBaseUnknown` or the interface that it derives from; its identifier is
 /// `Interface::ClassId()`.
