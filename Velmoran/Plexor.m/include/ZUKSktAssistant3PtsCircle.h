@@ -83,6 +83,7 @@ private:
     std::optional<plexor::Line2> CentreLocus() const;
     bool Refuses(plexor::Vec2 pos) const;
     bool IsBeyondTypedRadius(plexor::Vec2 pos) const;
+    bool NearlyMissesTypedRadius(plexor::Vec2 pos) const;
     /// Whether the arc runs counter-clockwise from the start; the pointer stands in for a grip point that is not
     /// placed.
     bool IsDirectCircle(plexor::Vec2 pointer) const;

@@ -80,9 +80,9 @@ private:
     bool IsTooNearCenter(plexor::Vec2 pos) const;
     /// The radius of an arc whose start was clicked: the centre and the start fixed it.
     std::optional<double> ArcRadius() const;
-    /// Whether the end of such an arc would leave that circle. A candidate that meets the circle only nearly, such as a
-    /// line taken as touching it, would give the arc another radius and pull the start off what it was bound to.
-    bool IsOffArcCircle(plexor::Vec2 pos) const;
+    /// Whether the position would change a radius that the current grip point keeps: the one that the centre and the
+    /// clicked start of an arc gave, or a typed one.
+    bool ChangesKeptRadius(plexor::Vec2 pos) const;
     /// The direction of an arc's start that was typed instead of clicked.
     std::optional<plexor::Vec2> TypedStartDirection() const;
     HRESULT PrepareSector();

@@ -207,6 +207,14 @@ bool ZUKSktAssistant3PtsCircle::IsBeyondTypedRadius(Vec2 pos) const
     return Distance2(*_Start.pos, pos) > Square(_CurrentGP == 2 ? radius : 2 * radius);
 }
 
+/// Whether the last point misses, by a hair, the circle of the typed radius through the placed points.
+bool ZUKSktAssistant3PtsCircle::NearlyMissesTypedRadius(Vec2 pos) const
+{
+    const auto* radius = _ParamList.As<ZUKSkt3PtsCirRadParam>(RadiusParam);
+    Circle2 typed;
+    return radius && radius->GetCircleData(typed.centre.data(), &typed.radius) == S_OK && NearlyMisses(typed, pos);
+}
+
 bool ZUKSktAssistant3PtsCircle::IsDirectCircle(Vec2 pointer) const
 {
     const Vec2 start = *_Start.pos;
@@ -280,7 +288,11 @@ HRESULT ZUKSktAssistant3PtsCircle::GetTrimData(int access, const double pos[2], 
 HRESULT ZUKSktAssistant3PtsCircle::IsAValidPos(const double pos[2])
 {
     const HRESULT result = GetPointData(StartAccess, pos, nullptr);
-    return result == S_OK && CanFormCircle() ? GetCircleData(CircleAccess, pos, nullptr, nullptr) : result;
+    if (result != S_OK || !CanFormCircle())
+        return result;
+    if (pos && NearlyMissesTypedRadius(Vec2(pos)))
+        return S_FALSE;
+    return GetCircleData(CircleAccess, pos, nullptr, nullptr);
 }
 
 // Parameters

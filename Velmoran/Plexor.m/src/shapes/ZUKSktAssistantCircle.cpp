@@ -259,10 +259,15 @@ std::optional<double> ZUKSktAssistantCircle::ArcRadius() const
     return Distance(*_Center.pos, *_Start.pos);
 }
 
-bool ZUKSktAssistantCircle::IsOffArcCircle(Vec2 pos) const
+bool ZUKSktAssistantCircle::ChangesKeptRadius(Vec2 pos) const
 {
-    const std::optional<double> radius = _CurrentGP == 3 ? ArcRadius() : std::nullopt;
-    return radius && !(Circle2{*_Center.pos, *radius}.DistanceTo(pos) <= Tolerances::GetResolution());
+    if (_CurrentGP < 2 || !_Center.pos)
+        return false;
+    // Nothing gives way to the end of an arc: its start is bound where it is.
+    if (const std::optional<double> radius = _CurrentGP == 3 ? ArcRadius() : std::nullopt)
+        return LeavesCircle({*_Center.pos, *radius}, pos);
+    const std::optional<double> typed = _RadiusLocked ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
+    return typed && NearlyMisses({*_Center.pos, *typed}, pos);
 }
 
 HRESULT ZUKSktAssistantCircle::IsAValidPos(const double pos[2])
@@ -270,7 +275,7 @@ HRESULT ZUKSktAssistantCircle::IsAValidPos(const double pos[2])
     if (!pos)
         return S_OK;
     const Vec2 position(pos);
-    return IsTooNearCenter(position) || IsOn(_Start.pos, position) || IsOffArcCircle(position) ? S_FALSE : S_OK;
+    return IsTooNearCenter(position) || IsOn(_Start.pos, position) || ChangesKeptRadius(position) ? S_FALSE : S_OK;
 }
 
 HRESULT ZUKSktAssistantCircle::IsValidParent(IUnknown* element)
