@@ -376,12 +376,12 @@ TEST_F(ParametersTest, RelimitationHoldsThePointerOnItsSupport)
 TEST_F(ParametersTest, NumberOfSidesChangesNothingOnARefusalOrATest)
 {
     const auto sides = ZUKNew<ZUKSktNbSidesPolygonParam>("NbSides");
-    for (const double refused : {std::nan(""), 1e10, -HUGE_VAL})
-        EXPECT_EQ(sides->Assign(refused, Typed), E_FAIL);
+    EXPECT_EQ(sides->Assign(std::nan(""), Typed), E_FAIL);
     EXPECT_EQ(sides->GetStatus(), Undefined);
-    EXPECT_EQ(sides->Assign(30.9, Typed), S_OK);
+    const double typed = 1e10 + 0.5; // neither a whole number nor one that an int holds
+    EXPECT_EQ(sides->Assign(typed, Typed), S_OK);
     EXPECT_EQ(sides->Assign(2, Undefined), S_OK);
-    EXPECT_EQ(ValueOf(sides), 30.9) << "the polygon judges a number as it was typed";
+    EXPECT_EQ(ValueOf(sides), typed) << "the polygon judges a number as it was typed";
     EXPECT_EQ(sides->GetStatus(), Typed);
 
     char* name = nullptr;

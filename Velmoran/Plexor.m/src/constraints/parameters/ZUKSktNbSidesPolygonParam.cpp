@@ -4,8 +4,8 @@
 #include "constraints/Candidates.h"
 #include "constraints/parameters/ParameterState.h"
 
+#include <cmath>
 #include <cstring>
-#include <limits>
 
 using namespace plexor;
 
@@ -22,8 +22,7 @@ HRESULT ZUKSktNbSidesPolygonParam::GetValue(double* value, Status* state) const
 
 HRESULT ZUKSktNbSidesPolygonParam::SetValue(const double* value, const Status* state)
 {
-    using Limits = std::numeric_limits<int>;
-    if (value && !(std::trunc(*value) >= Limits::min() && std::trunc(*value) <= Limits::max()))
+    if (value && std::isnan(*value))
         return E_FAIL;
     if (IsTest(state))
         return S_OK;

@@ -17,8 +17,8 @@ public:
     HRESULT GetElement(IUnknown**) const override { return S_FALSE; }
     HRESULT SetElement(IUnknown*) override { return E_FAIL; }
     HRESULT GetValue(double* value, Status* state) const override;
-    /// Takes whatever has a whole part that fits an `int`, in any mode, and keeps it as given: it is for the polygon to
-    /// refuse a number, with a warning, before it takes the whole part as its count.
+    /// Takes any number, in any mode, and keeps it as given: it is for the polygon to refuse a number, with a warning,
+    /// before it takes the whole part as its count.
     HRESULT SetValue(const double* value, const Status* state) override;
     HRESULT UpdateFromPosition(const double[2]) override { return S_OK; }
     HRESULT AddListener(ZUKISktParamListener*) override { return E_FAIL; }
