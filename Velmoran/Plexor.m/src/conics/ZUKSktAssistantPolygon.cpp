@@ -255,7 +255,12 @@ HRESULT ZUKSktAssistantPolygon::GetCircleData(int access, const double pos[2], d
 
 HRESULT ZUKSktAssistantPolygon::IsAValidPos(const double pos[2])
 {
-    return pos && _CurrentGP >= 2 && IsOn(_Center.pos, Vec2(pos)) ? S_FALSE : S_OK;
+    if (!pos || _CurrentGP < 2)
+        return S_OK;
+    const Vec2 position(pos);
+    const std::optional<double> typed = _CurrentGP == 2 ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
+    const bool missesTyped = typed && _Center.pos && NearlyMisses({*_Center.pos, *typed}, position);
+    return IsOn(_Center.pos, position) || missesTyped ? S_FALSE : S_OK;
 }
 
 HRESULT ZUKSktAssistantPolygon::GetPossibleCst(int access, ZUKSktConstraintType type, const double pos[2],
