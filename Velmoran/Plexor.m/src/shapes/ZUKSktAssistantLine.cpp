@@ -203,6 +203,9 @@ HRESULT ZUKSktAssistantLine::GetTrimData(int access, const double pos[2], double
 
 HRESULT ZUKSktAssistantLine::IsAValidPos(const double pos[2])
 {
+    const std::optional<double> length = _CurrentGP == 2 ? GetParamLen() : std::nullopt;
+    if (pos && length && _Start.pos && NearlyMisses({*_Start.pos, *length}, Vec2(pos)))
+        return S_FALSE;
     return PointAtPointer(pos, nullptr, _Start.pos);
 }
 
