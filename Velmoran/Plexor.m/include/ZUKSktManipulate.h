@@ -67,7 +67,7 @@ private:
     ZUKListValZUKBaseUnknown_var _InvalidPoints;
     bool _FixRadius = false;
     plexor::Vec2 _PickPos;
-    plexor::Vec2 _CircleCentre;       ///< when the drag began
-    double _Limit = 0;                ///< how far the element may lag; 0 for any distance
-    std::optional<double> _GridReach; ///< half a cell's diagonal, of the grid in force when the drag began
+    plexor::Vec2 _CircleCentre;            ///< when the drag began
+    double _Limit = 0;                     ///< how far the element may lag; 0 for any distance
+    std::optional<plexor::Vec2> _GridStep; ///< the horizontal and vertical snap steps when the drag began
 };

@@ -32,9 +32,8 @@ constexpr int PointAccess = 1;
 constexpr int LineAccess = 2;
 constexpr int CircleAccess = 3;
 
-/// How far the pointer may be from the node of the grid that it snaps to: half the diagonal of a cell. A grid of listed
-/// points has no cells.
-std::optional<double> ComputeSnapGrid(IUnknown* sketch)
+/// The horizontal and vertical snap steps of the grid in force. A grid of listed points has none.
+std::optional<Vec2> ComputeSnapGrid(IUnknown* sketch)
 {
     ZUKSketchGridType type = ZUKSketchGridType::Regular;
     if (const auto grid = ZUKQuery<ZUKISketchGridSettings>(sketch);
@@ -43,7 +42,7 @@ std::optional<double> ComputeSnapGrid(IUnknown* sketch)
     const GridSteps steps = ReadGridSteps(sketch, ZUKSketcherSettings::GetSketcherSettings());
     if (!steps.horizontal)
         return std::nullopt;
-    return std::hypot(*steps.horizontal, *steps.Vertical()) / 2;
+    return Vec2(*steps.horizontal, *steps.Vertical());
 }
 
 /// The line that ends at the point, when no other curve does.
@@ -75,7 +74,7 @@ Vec2 ComputeVectorGapCircleFromCurve(IUnknown* element, const Circle2& circle)
 } // namespace
 
 ZUKSktManipulate::ZUKSktManipulate(ZUKBaseUnknown* sketch)
-    : ZUKSktSketchingElementBase(sketch), _GridReach(ComputeSnapGrid(sketch))
+    : ZUKSktSketchingElementBase(sketch), _GridStep(ComputeSnapGrid(sketch))
 {
     _Accesses = {PointAccess};
 }
@@ -243,9 +242,9 @@ HRESULT ZUKSktManipulate::GetConstraint(ZUKSketchingAssistantModel& model, const
 {
     _Limit = model.GetSearchTolerance();
     const ZUKSketcherSettings* settings = ZUKSketcherSettings::GetSketcherSettings();
-    // An element that sits on a grid node may be that far from the pointer.
-    if (settings && settings->GetGridSnap() && _GridReach)
-        _Limit = std::max(_Limit, *_GridReach);
+    // An element that sits on a grid node may be as far from the pointer as half the diagonal of a cell.
+    if (settings && settings->GetGridSnap() && _GridStep)
+        _Limit = std::max(_Limit, Norm(*_GridStep) / 2);
     return E_FAIL;
 }
 
