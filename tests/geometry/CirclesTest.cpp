@@ -224,20 +224,47 @@ TEST(Circles, SpecialAndImpossibleConstructions)
 
 TEST(Circles, AChordThatAlmostTouchesTheOtherCircleStillGivesACircleTouchingIt)
 {
-    // The chord's line touches the other circle within the resolution, at a, which lies on it: the circle wanted is
-    // large, and a first-degree view of its equation would give one half as large that crosses the other circle.
-    const Circle2 other{{0.064945226681027535, 0.56105992676583627}, 0.10590075578059541};
-    const Vec2 a(0.12214615115626523, 0.47193628055407344);
-    const Vec2 b(-0.82766683519685125, -0.12806156638148614);
-    const Vec2 pick(-0.052991192627197092, -0.59738393423229019);
-    Circle2 got;
-    ASSERT_EQ(Geometry::CircleTgtToCirAnd2Pts(other.centre.data(), other.radius, a.data(), b.data(), pick.data(),
-                                              got.centre.data(), got.radius),
-              S_OK);
+    struct Case
+    {
+        const char* what;
+        Circle2 other;
+        Vec2 a, b, pick;
+        double radius;
+    };
+    const Case cases[] = {
+        // The chord's line touches the other circle within the resolution, at a, which lies on it: the circle wanted
+        // is large, and a first-degree view of its equation would give one half as large that crosses the other.
+        {"touching at a",
+         {{0.064945226681027535, 0.56105992676583627}, 0.10590075578059541},
+         {0.12214615115626523, 0.47193628055407344},
+         {-0.82766683519685125, -0.12806156638148614},
+         {-0.052991192627197092, -0.59738393423229019},
+         78.056},
+        // One circle through a and b touches the other; the second root of the equation runs along the chord,
+        // nearer the pick, with a radius larger than any the sketch holds.
+        {"one circle only",
+         {{0.0085347908394942541, 0.15695837918481459}, 0.047696058490418622},
+         {0.37340051093837623, -0.21750536876195775},
+         {0.91257152520356122, -0.88280290386824978},
+         {-0.083865289108674371, 0.77044766760802164},
+         3.7700},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Circle2 got;
+        ASSERT_EQ(Geometry::CircleTgtToCirAnd2Pts(c.other.centre.data(), c.other.radius, c.a.data(), c.b.data(),
+                                                  c.pick.data(), got.centre.data(), got.radius),
+                  S_OK);
 
-    const double precision = 1e-9 * got.radius;
-    EXPECT_NEAR(got.radius, 78.056, 1e-3);
-    EXPECT_LE(got.DistanceTo(a), precision);
-    EXPECT_LE(got.DistanceTo(b), precision);
-    EXPECT_NEAR(Distance(got.centre, other.centre), got.radius - other.radius, precision) << "touching it inside";
+        const double precision = 1e-9 * got.radius;
+        EXPECT_NEAR(got.radius, c.radius, 1e-3);
+        EXPECT_LE(got.DistanceTo(c.a), precision);
+        EXPECT_LE(got.DistanceTo(c.b), precision);
+        const double apart = Distance(got.centre, c.other.centre);
+        EXPECT_LE(
+            std::min(std::abs(apart - (got.radius - c.other.radius)), std::abs(apart - (got.radius + c.other.radius))),
+            precision)
+            << "touching it";
+    }
 }

@@ -98,7 +98,14 @@ std::optional<Circle2> ThroughChordTouching(const Circle2& other, Vec2 a, Vec2 b
     if (discriminant < 0 && other.DistanceTo(a) > Tolerances::GetResolution())
         return std::nullopt;
     const QuadraticRoots roots = SolveQuadratic(1, -e * cy / (2 * lead), constant / (4 * lead), discriminant);
-    return NearerTo(pick, circleAt(roots.minus), circleAt(roots.plus));
+    const Circle2 first = circleAt(roots.minus);
+    const Circle2 second = circleAt(roots.plus);
+    // When the chord's line nearly touches, the far root's circle runs along the chord and can pass nearer the pick
+    // than the one true answer; a circle larger than any the sketch holds is no answer.
+    const auto fits = [](const Circle2& circle) { return circle.radius <= Tolerances::GetInfinite(); };
+    if (fits(first) != fits(second))
+        return fits(first) ? NearerTo(pick, first, first) : NearerTo(pick, second, second);
+    return NearerTo(pick, first, second);
 }
 
 } // namespace
