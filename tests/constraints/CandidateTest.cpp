@@ -241,6 +241,9 @@ TEST_F(Candidates, CombineWhereBothHold)
         {Combine(level, circle), ellipse},
         {level, OnCurve(GetSketch().AddLine({30, 0}, {30, 39.9}), pointer)}, // a segment that ends short of it
         {level, OnCurve(GetSketch().AddArc({}, 50, 1, 2), pointer)},         // an arc between the two crossings
+        // The nearer crossing lies just past the curve's end, the other on it.
+        {level, OnCurve(GetSketch().AddArc({}, 50, 1, 2.5), pointer)},
+        {circle, OnCurve(GetSketch().AddLine({-40, 40}, {29.9, 40}), pointer)},
     };
     for (const auto& [a, b] : apart)
         EXPECT_FALSE(Combine(a, b)) << a->IsA() << " and " << b->IsA();

@@ -141,12 +141,12 @@ bool IsOnCurveOf(const ZUKSktConstraint& part, const Locus& locus, Vec2 point)
     return !ends || IsBetween(*ends, point);
 }
 
-/// Whether the part may hold the point: within the range of its line, if it has one, and on the curve that it keeps
-/// the point on. The toolbox holds a crossing of two lines to the first one's range only.
-bool Admits(const ZUKSktConstraint& part, const Locus& locus, Vec2 point)
+/// Whether the point lies within the range of the part's line, if it has one. The toolbox holds a crossing of two
+/// lines to the first one's range only.
+bool InRange(const Locus& locus, Vec2 point)
 {
     const auto* line = std::get_if<LineLocus>(&locus);
-    return (!line || line->Holds(point)) && IsOnCurveOf(part, locus, point);
+    return !line || line->Holds(point);
 }
 
 } // namespace
@@ -166,9 +166,11 @@ HRESULT ZUKSktInterDirConstraint::Compute()
                                : std::visit(Intersector(_Second->GetPosition(), crossings), second, first);
     if (result != S_OK)
         return result;
-    const auto admitted = [&](Vec2 point) { return Admits(*_First, first, point) && Admits(*_Second, second, point); };
-    if (!crossings.Keep(admitted))
+    if (!crossings.Keep([&](Vec2 point) { return InRange(first, point) && InRange(second, point); }))
         return S_FALSE;
+    // The nearer crossing is the one meant; when it lies past a curve's end, the curve's support offers it instead.
     _Position = Nearer(crossings.First(), crossings.Last(), _First->GetPosition());
+    if (!IsOnCurveOf(*_First, first, _Position) || !IsOnCurveOf(*_Second, second, _Position))
+        return S_FALSE;
     return ZUKSktBaseCombinedConstraint::Compute();
 }

@@ -10,7 +10,7 @@ class ZUKSktInterDirConstraint : public ZUKSktBaseCombinedConstraint
 public:
     using ZUKSktBaseCombinedConstraint::ZUKSktBaseCombinedConstraint;
 
-    /// Elliptic and parabolic loci cross nothing, a hyperbolic one only a line. A line crosses within its range, and a
-    /// point on a segment or an arc between the curve's ends.
+    /// Elliptic and parabolic loci cross nothing, a hyperbolic one only a line. A line crosses within its range. A
+    /// point on a segment or an arc combines only when the nearer crossing lies between the curve's ends.
     HRESULT Compute() override;
 };
