@@ -95,20 +95,15 @@ TEST_F(AssistantCircleTest, AnArcTurnsOverWhenItsEndCrossesTheStart)
     }
 }
 
-TEST_F(AssistantCircleTest, AnArcEndStaysOnTheCircleThatItsStartGave)
+TEST_F(AssistantCircleTest, AnArcEndOnlySaysHowFarTheArcTurnsFromTheStartThatFixedItsRadius)
 {
     Place(arc, 1, {0, 0});
     Place(arc, 2, {10, 0});
     ASSERT_EQ(arc.ActivateGripPoint(3), S_OK);
-    const struct
-    {
-        Vec2 end;
-        HRESULT valid;
-    } ends[] = {{{0, 10}, S_OK}, {{0, 10.0005}, S_OK}, {{0, 10.01}, S_FALSE}, {{-9.99, 0}, S_FALSE}};
-    for (const auto& [end, valid] : ends)
-        EXPECT_EQ(arc.IsAValidPos(end.data()), valid) << end;
+    const Vec2 end(0, 10.01);
+    EXPECT_EQ(arc.IsAValidPos(end.data()), S_OK);
 
-    ASSERT_EQ(arc.SetGripPointData(nullptr, Vec2(0, 10.0005).data()), S_OK);
+    ASSERT_EQ(arc.SetGripPointData(nullptr, end.data()), S_OK);
     ASSERT_EQ(arc.ValidateData(nullptr), S_OK);
     double radius = 0;
     ZUKAsk<QVDCircle2D>(&Circle::GetModelAccess, arc, int{Circle::CircleAccess}, nullptr)

@@ -83,7 +83,10 @@ private:
     std::optional<plexor::Line2> CentreLocus() const;
     bool Refuses(plexor::Vec2 pos) const;
     bool IsBeyondTypedRadius(plexor::Vec2 pos) const;
-    bool NearlyMissesTypedRadius(plexor::Vec2 pos) const;
+    /// The circle of a typed radius through the placed points, on the pointer's side.
+    std::optional<plexor::Circle2> DrivingCircle(plexor::Vec2 pointer) const;
+    /// The circle through the placed points and the position, whatever the radius.
+    HRESULT CircleThrough(plexor::Vec2 pos, plexor::Circle2& circle) const;
     /// Whether the arc runs counter-clockwise from the start; the pointer stands in for a grip point that is not
     /// placed.
     bool IsDirectCircle(plexor::Vec2 pointer) const;

@@ -78,11 +78,14 @@ private:
     std::optional<int> CurveAccess() const override;
 
     bool IsTooNearCenter(plexor::Vec2 pos) const;
-    /// The radius of an arc whose start was clicked: the centre and the start fixed it.
+    /// The radius of an arc whose start was clicked: the centre and the start fixed it, or the typed radius that held
+    /// the start.
     std::optional<double> ArcRadius() const;
-    /// Whether the position would change a radius that the current grip point keeps: the one that the centre and the
-    /// clicked start of an arc gave, or a typed one.
-    bool ChangesKeptRadius(plexor::Vec2 pos) const;
+    /// The radius that was typed, while it holds.
+    std::optional<double> TypedRadius() const;
+    /// The radius that the current grip point does not change: the one that an arc's start fixed, else a typed one.
+    /// An arc's end only says how far it turns: a radius of its own would pull the start off what it is bound to.
+    std::optional<double> KeptRadius() const;
     /// The direction of an arc's start that was typed instead of clicked.
     std::optional<plexor::Vec2> TypedStartDirection() const;
     HRESULT PrepareSector();

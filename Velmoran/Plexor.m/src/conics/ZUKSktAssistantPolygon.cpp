@@ -150,8 +150,12 @@ void ZUKSktAssistantPolygon::ComputePolygonVertices(Vec2 pos)
     const double step = ZUK2PI / _NbSides;
     const double flatness = std::cos(step / 2);
     _InitialAngle = SpokeAngle(spoke);
-    _Radius = _SideMiddleMode ? Norm(spoke) / flatness : Norm(spoke);
-    _Apothem = _SideMiddleMode ? Norm(spoke) : Norm(spoke) * flatness;
+    // A typed radius holds the radius point on its circle, and is the polygon's own: a point that meets that circle
+    // within the resolution, a model point for one, only gives the direction.
+    const std::optional<double> typed = _RadiusFixed ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
+    const double reach = typed.value_or(Norm(spoke));
+    _Radius = _SideMiddleMode ? reach / flatness : reach;
+    _Apothem = _SideMiddleMode ? reach : reach * flatness;
 
     const double firstAngle = _SideMiddleMode ? _InitialAngle - step / 2 : _InitialAngle;
     _Vertices.RemoveAll();
@@ -255,12 +259,7 @@ HRESULT ZUKSktAssistantPolygon::GetCircleData(int access, const double pos[2], d
 
 HRESULT ZUKSktAssistantPolygon::IsAValidPos(const double pos[2])
 {
-    if (!pos || _CurrentGP < 2)
-        return S_OK;
-    const Vec2 position(pos);
-    const std::optional<double> typed = _CurrentGP == 2 ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
-    const bool missesTyped = typed && _Center.pos && NearlyMisses({*_Center.pos, *typed}, position);
-    return IsOn(_Center.pos, position) || missesTyped ? S_FALSE : S_OK;
+    return pos && _CurrentGP >= 2 && IsOn(_Center.pos, Vec2(pos)) ? S_FALSE : S_OK;
 }
 
 HRESULT ZUKSktAssistantPolygon::GetPossibleCst(int access, ZUKSktConstraintType type, const double pos[2],

@@ -36,7 +36,13 @@ std::optional<Vec2> Cut(const Locus& locus, const Line2& line)
             return line.origin;
     }
     else if (const auto* circle = std::get_if<Circle2>(&locus))
-        result = Geometry::IntersectLnCir(origin, dir, circle->centre.data(), circle->radius, cuts.count, cuts.coords);
+    {
+        // The point stays on its circle: a grid line that nearly touches it gives no point off it.
+        const CircleCuts onCircle = CircleCuts::Of(line, *circle);
+        if (onCircle.count == 0)
+            return std::nullopt;
+        return Nearer(onCircle.points[onCircle.count - 1], onCircle.points[0], line.origin);
+    }
     else if (const auto* ellipse = std::get_if<EllipseLocus>(&locus))
         result = Geometry::IntersectLnEll(origin, dir, ellipse->centre.data(), ellipse->angle, ellipse->radiusA,
                                           ellipse->radiusB, cuts.count, cuts.coords);

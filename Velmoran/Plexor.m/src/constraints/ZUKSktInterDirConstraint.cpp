@@ -27,10 +27,15 @@ public:
         return result == S_OK && _Count == SameLine ? S_FALSE : result;
     }
 
+    /// The circle holds the point, be it a typed value's or a curve's: a line that only nearly touches it gives no
+    /// point off it. The line's range is held by the caller.
     HRESULT operator()(const LineLocus& line, const Circle2& circle) const
     {
-        return Geometry::InterLnCirWithLim(line.origin.data(), line.dir.data(), line.Limits(), circle.centre.data(),
-                                           circle.radius, nullptr, _Count, _Out);
+        const CircleCuts cuts = CircleCuts::Of(line, circle);
+        _Count = cuts.count;
+        for (int index = 0; index < cuts.count; ++index)
+            Store(_Out + 2 * index, cuts.points[index]);
+        return cuts.count > 0 ? S_OK : S_FALSE;
     }
 
     HRESULT operator()(const Circle2& a, const Circle2& b) const

@@ -79,4 +79,28 @@ struct Circle2
     double DistanceTo(Vec2 point) const { return std::abs(Distance(point, centre) - radius); }
 };
 
+/// Where a line meets a circle that must hold the point: a line that crosses it gives its true crossings, however
+/// nearly it touches, and a line that misses it by no more than the resolution gives the circle's nearest point. The
+/// toolbox's intersection instead takes a line within a band of touching as tangent and gives its foot, which lies
+/// off the circle. The crossing farther along the line comes first.
+struct CircleCuts
+{
+    int count = 0;
+    Vec2 points[2];
+
+    static CircleCuts Of(const Line2& line, const Circle2& circle)
+    {
+        const double foot = line.ParameterOf(circle.centre);
+        const double gap = line.DistanceTo(circle.centre) - circle.radius;
+        if (!(gap <= Tolerances::GetResolution()))
+            return {};
+        if (gap >= 0)
+            return {1, {circle.centre + circle.radius * Normalized(line.At(foot) - circle.centre)}};
+
+        const double halfChord = std::sqrt((2 * circle.radius + gap) * -gap);
+        const double far = foot <= 0 ? -halfChord : halfChord;
+        return {2, {line.At(foot + far), line.At(foot - far)}};
+    }
+};
+
 } // namespace plexor

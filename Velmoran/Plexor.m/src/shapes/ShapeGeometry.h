@@ -13,22 +13,6 @@ inline bool IsOn(const std::optional<Vec2>& reference, Vec2 pos)
     return reference && Coincide(*reference, pos);
 }
 
-/// Whether the position leaves, by more than the resolution, a circle that the shape must keep.
-inline bool LeavesCircle(const Circle2& kept, Vec2 pos)
-{
-    return !(kept.DistanceTo(pos) <= Tolerances::GetResolution());
-}
-
-/// Whether the position misses the circle of a typed radius by a hair: by more than the resolution, but no more than
-/// the band within which a line counts as touching a circle. That is where a candidate that meets the circle only
-/// nearly puts a point, and the radius would quietly change; a point farther off is one for which the typed radius
-/// gives way, as it does to a constraint chosen from the menu.
-inline bool NearlyMisses(const Circle2& typed, Vec2 pos)
-{
-    const double miss = typed.DistanceTo(pos);
-    return miss > Tolerances::GetResolution() && miss <= Tolerances::GetResolution() * typed.radius;
-}
-
 /// The pointer itself, when there is one. S_FALSE when it lies on the position to avoid.
 inline HRESULT PointAtPointer(const double pos[2], double point[2], const std::optional<Vec2>& avoid = std::nullopt)
 {

@@ -76,12 +76,15 @@ HRESULT ZUKSktAssistant3PtsCircle::GetSweepCst(const double pos[2], IUnknown* pa
 }
 
 /// The circle through the placed points that stands in that relation to the parent; of two, the one nearer the pointer.
+/// It need not have a typed radius, which gives way to it.
 HRESULT ZUKSktAssistant3PtsCircle::SolveCircle(Type type, const double pos[2], IUnknown* parent, Circle2& circle)
 {
     if (type == Type::OnSupport)
     {
         const auto point = ReadPoint(parent);
-        return point ? GetCircleData(CircleAccess, point->data(), circle.centre.data(), &circle.radius) : point.result;
+        if (!point)
+            return point.result;
+        return Refuses(*point) ? S_FALSE : CircleThrough(*point, circle);
     }
     if (const auto line = ReadLine(parent); line && type == Type::Tangent)
         return SolveTangent(*line, pos, circle);

@@ -30,14 +30,25 @@ HRESULT ZUKSktAssistant3PtsCircle::CreateModelCurve(ZUKListValZUKBaseUnknown_var
     if (_CurrentGP != 2 && _CurrentGP != 3)
         return E_UNEXPECTED;
 
-    Vec2 centre;
-    if (const HRESULT result = GetCircleData(CircleAccess, DataOrNull(Grip(_CurrentGP).pos), centre.data(), nullptr);
-        result != S_OK)
+    const double* pos = DataOrNull(Grip(_CurrentGP).pos);
+    Circle2 circle;
+    if (const HRESULT result = GetCircleData(CircleAccess, pos, circle.centre.data(), &circle.radius); result != S_OK)
         return result;
     if (!_End.pos || (!_StartTangent && !_Middle.pos))
         return S_FALSE;
 
     _Direct = IsDirectCircle(*_End.pos);
+    if (DrivingCircle(Vec2(pos)))
+    {
+        // The typed radius is the circle's own, and the points only place it.
+        if (!IsArc())
+            return AdoptModelCurve(factory->CreateCircle(circle.centre.data(), circle.radius), created);
+        double limits[2] = {};
+        if (const HRESULT result = GetTrimData(CircleAccess, pos, nullptr, nullptr, limits, nullptr); result != S_OK)
+            return result;
+        return AdoptModelCurve(factory->CreateArc(circle.centre.data(), circle.radius, limits[0], limits[1]), created);
+    }
+
     const double* start = _Start.pos->data();
     const double* end = _End.pos->data();
     if (_StartTangent)

@@ -207,12 +207,10 @@ bool ZUKSktAssistant3PtsCircle::IsBeyondTypedRadius(Vec2 pos) const
     return Distance2(*_Start.pos, pos) > Square(_CurrentGP == 2 ? radius : 2 * radius);
 }
 
-/// Whether the last point misses, by a hair, the circle of the typed radius through the placed points.
-bool ZUKSktAssistant3PtsCircle::NearlyMissesTypedRadius(Vec2 pos) const
+std::optional<Circle2> ZUKSktAssistant3PtsCircle::DrivingCircle(Vec2 pointer) const
 {
     const auto* radius = _ParamList.As<ZUKSkt3PtsCirRadParam>(RadiusParam);
-    Circle2 typed;
-    return radius && radius->GetCircleData(typed.centre.data(), &typed.radius) == S_OK && NearlyMisses(typed, pos);
+    return radius ? radius->DrivingCircle(pointer) : std::nullopt;
 }
 
 bool ZUKSktAssistant3PtsCircle::IsDirectCircle(Vec2 pointer) const
@@ -238,8 +236,22 @@ HRESULT ZUKSktAssistant3PtsCircle::GetCircleData(int access, const double pos[2]
     if (!centre && !radius)
         return S_OK;
 
+    // A typed radius drives the circle, and the pointer only chooses its side: through a short chord, a circle rebuilt
+    // through a point that misses the typed one by a hair would have quite another radius.
+    Circle2 circle;
+    if (const std::optional<Circle2> typed = DrivingCircle(Vec2(pos)))
+        circle = *typed;
+    else if (const HRESULT result = CircleThrough(Vec2(pos), circle); result != S_OK)
+        return result;
+    Store(centre, circle.centre);
+    Store(radius, circle.radius);
+    return S_OK;
+}
+
+HRESULT ZUKSktAssistant3PtsCircle::CircleThrough(Vec2 pos, Circle2& circle) const
+{
     const std::optional<Line2> first = CentreLocus();
-    const std::optional<Line2> second = Bisector(_StartTangent ? *_Start.pos : *OtherPoint(), Vec2(pos));
+    const std::optional<Line2> second = Bisector(_StartTangent ? *_Start.pos : *OtherPoint(), pos);
     if (!first || !second)
         return S_FALSE;
 
@@ -253,8 +265,7 @@ HRESULT ZUKSktAssistant3PtsCircle::GetCircleData(int access, const double pos[2]
     if (crossings != 1 || !(distance > Tolerances::GetMinRadius()))
         return S_FALSE;
 
-    Store(centre, crossing);
-    Store(radius, distance);
+    circle = {crossing, distance};
     return S_OK;
 }
 
@@ -288,11 +299,7 @@ HRESULT ZUKSktAssistant3PtsCircle::GetTrimData(int access, const double pos[2], 
 HRESULT ZUKSktAssistant3PtsCircle::IsAValidPos(const double pos[2])
 {
     const HRESULT result = GetPointData(StartAccess, pos, nullptr);
-    if (result != S_OK || !CanFormCircle())
-        return result;
-    if (pos && NearlyMissesTypedRadius(Vec2(pos)))
-        return S_FALSE;
-    return GetCircleData(CircleAccess, pos, nullptr, nullptr);
+    return result == S_OK && CanFormCircle() ? GetCircleData(CircleAccess, pos, nullptr, nullptr) : result;
 }
 
 // Parameters

@@ -36,9 +36,6 @@ HRESULT ZUKSktAssistantCircle::CreateModelCurve(ZUKListValZUKBaseUnknown_var* cr
     if (!_ArcMode)
         return AdoptModelCurve(factory->CreateCircle(circle.centre.data(), circle.radius), created);
 
-    // The end only says how far the arc turns: a radius of its own would pull the start off what it is bound to.
-    circle.radius = ArcRadius().value_or(circle.radius);
-
     double limits[2] = {};
     if (const HRESULT result = GetTrimData(access, pos, nullptr, nullptr, limits, nullptr); result != S_OK)
         return result;

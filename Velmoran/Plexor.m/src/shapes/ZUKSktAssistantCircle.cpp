@@ -121,16 +121,14 @@ HRESULT ZUKSktAssistantCircle::PrepareSector()
     if (!startDir)
         return E_FAIL;
 
-    if (_Start.pos)
+    if (const std::optional<double> radius = ArcRadius())
     {
-        const double radius = Distance(centre, *_Start.pos);
-        sector->SetSectorData(centre.data(), startDir->data(), &radius);
+        sector->SetSectorData(centre.data(), startDir->data(), &*radius);
+        return S_OK;
     }
-    else
-    {
-        sector->SetSectorData(centre.data(), startDir->data(), nullptr);
-        _ParamList.As<ZUKSktLenRadParam>(RadiusParam)->SetOrigin(centre.data());
-    }
+
+    sector->SetSectorData(centre.data(), startDir->data(), nullptr);
+    _ParamList.As<ZUKSktLenRadParam>(RadiusParam)->SetOrigin(centre.data());
     return S_OK;
 }
 
@@ -205,7 +203,7 @@ HRESULT ZUKSktAssistantCircle::GetCircleData(int access, const double pos[2], do
         if (!pos || !_Center.pos || IsTooNearCenter(Vec2(pos)))
             return S_FALSE;
         Store(centre, *_Center.pos);
-        Store(radius, Distance(*_Center.pos, Vec2(pos)));
+        Store(radius, KeptRadius().value_or(Distance(*_Center.pos, Vec2(pos))));
         return S_OK;
     }
     if (access != TypedCircleAccess || !_RadiusLocked)
@@ -256,26 +254,24 @@ std::optional<double> ZUKSktAssistantCircle::ArcRadius() const
 {
     if (!_ArcMode || !_Center.pos || !_Start.pos)
         return std::nullopt;
-    return Distance(*_Center.pos, *_Start.pos);
+    return TypedRadius().value_or(Distance(*_Center.pos, *_Start.pos));
 }
 
-bool ZUKSktAssistantCircle::ChangesKeptRadius(Vec2 pos) const
+std::optional<double> ZUKSktAssistantCircle::TypedRadius() const
 {
-    if (_CurrentGP < 2 || !_Center.pos)
-        return false;
-    // Nothing gives way to the end of an arc: its start is bound where it is.
-    if (const std::optional<double> radius = _CurrentGP == 3 ? ArcRadius() : std::nullopt)
-        return LeavesCircle({*_Center.pos, *radius}, pos);
-    const std::optional<double> typed = _RadiusLocked ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
-    return typed && NearlyMisses({*_Center.pos, *typed}, pos);
+    return _RadiusLocked ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
+}
+
+std::optional<double> ZUKSktAssistantCircle::KeptRadius() const
+{
+    if (const std::optional<double> arc = _CurrentGP == 3 ? ArcRadius() : std::nullopt)
+        return arc;
+    return _CurrentGP >= 2 ? TypedRadius() : std::nullopt;
 }
 
 HRESULT ZUKSktAssistantCircle::IsAValidPos(const double pos[2])
 {
-    if (!pos)
-        return S_OK;
-    const Vec2 position(pos);
-    return IsTooNearCenter(position) || IsOn(_Start.pos, position) || ChangesKeptRadius(position) ? S_FALSE : S_OK;
+    return pos && (IsTooNearCenter(Vec2(pos)) || IsOn(_Start.pos, Vec2(pos))) ? S_FALSE : S_OK;
 }
 
 HRESULT ZUKSktAssistantCircle::IsValidParent(IUnknown* element)

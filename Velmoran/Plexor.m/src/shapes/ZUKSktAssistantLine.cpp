@@ -180,10 +180,14 @@ HRESULT ZUKSktAssistantLine::GetTrimData(int access, const double pos[2], double
 
     if (access == LineAccess && _Start.pos)
     {
-        if (!IsSymmetric() || !pos || Coincide(*_Start.pos, Vec2(pos)))
+        if (!pos || Coincide(*_Start.pos, Vec2(pos)))
             return SegmentToPointer(*_Start.pos, pos, start, end, params, flags);
-        const double half = Distance(*_Start.pos, Vec2(pos));
-        return Trim{Mirror(Vec2(pos)), Vec2(pos), -half, half}.Give(start, end, params, flags);
+        // A typed length holds the end on its circle, and is the line's own: an end that meets that circle within the
+        // resolution, on a model point for one, only gives the direction.
+        const Line2 line{*_Start.pos, Normalized(Vec2(pos) - *_Start.pos)};
+        const double reach = GetParamLen().value_or(Distance(*_Start.pos, Vec2(pos)));
+        const double from = IsSymmetric() ? -reach : 0;
+        return Trim{line.At(from), line.At(reach), from, reach}.Give(start, end, params, flags);
     }
     if (access != FixedDirectionAccess || !_AngleLocked)
         return E_FAIL;
@@ -203,9 +207,6 @@ HRESULT ZUKSktAssistantLine::GetTrimData(int access, const double pos[2], double
 
 HRESULT ZUKSktAssistantLine::IsAValidPos(const double pos[2])
 {
-    const std::optional<double> length = _CurrentGP == 2 ? GetParamLen() : std::nullopt;
-    if (pos && length && _Start.pos && NearlyMisses({*_Start.pos, *length}, Vec2(pos)))
-        return S_FALSE;
     return PointAtPointer(pos, nullptr, _Start.pos);
 }
 

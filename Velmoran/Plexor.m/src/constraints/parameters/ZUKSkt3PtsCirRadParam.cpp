@@ -72,6 +72,14 @@ HRESULT ZUKSkt3PtsCirRadParam::GetCircleData(double centre[2], double* radius) c
     return S_OK;
 }
 
+std::optional<Circle2> ZUKSkt3PtsCirRadParam::DrivingCircle(Vec2 pointer) const
+{
+    if (!IsDriving() || !HasData())
+        return std::nullopt;
+    const auto centre = FindCentre(pointer);
+    return centre ? std::optional(Circle2{*centre, _Value}) : std::nullopt;
+}
+
 HRESULT ZUKSkt3PtsCirRadParam::CreateModelConstraint(ZUKListValZUKBaseUnknown_var* created)
 {
     return DimensionSupport(ZUK2DCstType::Radius, created);

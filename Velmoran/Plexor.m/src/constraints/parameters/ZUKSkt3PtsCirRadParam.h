@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constraints/parameters/ZUKSktBasicParameter.h"
+#include "geometry/Planar.h"
 
 #include <ZUKSktRadialType.h>
 
@@ -27,6 +28,9 @@ public:
     /// Of the two circles of the present radius, first chooses the one on the pointer's side.
     HRESULT UpdatePosition(const ZUKMathPoint2D& pointer) override;
     HRESULT GetCircleData(double centre[2], double* radius) const override;
+    /// The circle of the driving radius on the pointer's side; none while the radius does not drive or its points are
+    /// not known.
+    std::optional<plexor::Circle2> DrivingCircle(plexor::Vec2 pointer) const;
     HRESULT CreateModelConstraint(ZUKListValZUKBaseUnknown_var* created) override;
 
 private:
