@@ -11,7 +11,8 @@ move 24.93 59.3
 click 34.62 46      #= at 33.75 46.54 end-point:E0
 click 32.83 46.06
 
-# The same with the start on a circle's centre, and an alignment that nearly touches the arc's circle.
+# The same with the start on a circle's centre, and an alignment that nearly touches the arc's circle: the end lies
+# where it truly crosses that circle.
 view 270 40 200
 point Q 220 30
 circle K 220 30 10 centre=Q
@@ -19,7 +20,7 @@ point P 325 63.849
 draw arc
 click 270 10 free
 click 220.2 30.3    #= at 220 30 coincident:Q
-click 270.4 63.3
+click 270.4 63.3    #= at 270.534 63.849 parameter align-horizontal:P
 #= arc c1 81.19 75.73 55.7011 * * start=* end=* centre=*
 #= point * 33.75 46.54
 #= arc c2 270 10 53.8516 * * start=* end=Q centre=*
