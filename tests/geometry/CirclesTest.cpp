@@ -181,6 +181,58 @@ TEST(Circles, ALineWithLimitsKeepsOnlyWhatIsWithin)
     EXPECT_EQ(nb, 1) << "the band of contact grows with the radius";
 }
 
+// A point held on a circle meets a line or another circle only where it stays on both, to the rounding of a double
+// where they cross, within the resolution where they miss by that much; the band of contact gives nothing else.
+TEST(Circles, CutsThatHoldAPointOnACircle)
+{
+    const Circle2 circle{{0, 0}, 20};
+    const struct
+    {
+        double height; ///< of a horizontal line
+        int count;
+    } lines[] = {{19.99, 2}, {20, 1}, {20.0005, 1}, {20.01, 0}, {0, 2}};
+    for (const auto& [height, count] : lines)
+    {
+        const Line2 line{{-30, height}, {1, 0}};
+        const CircleCuts cuts = CircleCuts::Of(line, circle);
+        ASSERT_EQ(cuts.count, count) << height;
+        for (int i = 0; i < count; ++i)
+        {
+            EXPECT_NEAR(Norm(cuts.points[i]), 20, 1e-12) << height;
+            EXPECT_LE(line.DistanceTo(cuts.points[i]), Tolerances::GetResolution()) << height;
+        }
+    }
+
+    // Two circles through (0, 0) and (2, 0) cross there, though they lie within the resolution of each other between.
+    const Circle2 through{{1, -std::sqrt(100.0 * 100 - 1)}, 100};
+    const Circle2 smaller{{1, -std::sqrt(80.0 * 80 - 1)}, 80};
+    const CircleCuts crossings = CircleCuts::Of(through, smaller);
+    ASSERT_EQ(crossings.count, 2);
+    const auto isChordEnd = [](Vec2 point) { return Norm(point) < 1e-9 || Distance(point, {2, 0}) < 1e-9; };
+    EXPECT_TRUE(isChordEnd(crossings.points[0]) && isChordEnd(crossings.points[1]));
+    EXPECT_GT(Distance(crossings.points[0], crossings.points[1]), 1);
+
+    const struct
+    {
+        Circle2 other;
+        int count;
+    } circles[] = {{{{40.0005, 0}, 20}, 1},
+                   {{{0.0005, 0}, 20.001}, 1},
+                   {{{0, 30}, 9.9995}, 1},
+                   {{{0, 30}, 10.0005}, 2},
+                   {{{40.01, 0}, 20}, 0}};
+    for (const auto& [other, count] : circles)
+    {
+        const CircleCuts cuts = CircleCuts::Of(circle, other);
+        ASSERT_EQ(cuts.count, count) << other.centre;
+        for (int i = 0; i < count; ++i)
+        {
+            EXPECT_LE(circle.DistanceTo(cuts.points[i]), Tolerances::GetResolution()) << other.centre;
+            EXPECT_LE(other.DistanceTo(cuts.points[i]), Tolerances::GetResolution()) << other.centre;
+        }
+    }
+}
+
 TEST(Circles, SpecialAndImpossibleConstructions)
 {
     const double origin[] = {0, 0};

@@ -80,6 +80,9 @@ TEST(TypedValues, AreThoseOfTheShapeAndItsDimension)
         {nearPoint + "draw line\nclick 0 0 free\ntype Length_Value 100\nclick 0.1 100.1", "l1", 100},
         {nearPoint + "draw symmetric-line\nclick 0 0 free\ntype Length_Value 200\nclick 0.1 100.1", "l1", 200},
         {nearLine + "draw polygon\nclick 0 0\ntype Radius_Value 20\nclick 0.3 19.6\nclick -14 14", "c1", 20},
+        // A typed coordinate that misses the circle by a hair counts as met too.
+        {"draw line\nclick 0 0\ntype Length_Value 20\nmove 5 18\ntype VEditor 20.0005", "l1", 20},
+        {"draw symmetric-line\nclick 0 0\ntype Length_Value 40\nmove 5 18\ntype VEditor 20.0005", "l1", 40},
         {nearPoint + "draw polygon\nclick 0 0 free\ntype Radius_Value 100\nclick 0.1 100.1\nclick -70 70", "c1", 100},
     };
     for (const Case& c : cases)

@@ -83,8 +83,9 @@ private:
     std::optional<plexor::Line2> CentreLocus() const;
     bool Refuses(plexor::Vec2 pos) const;
     bool IsBeyondTypedRadius(plexor::Vec2 pos) const;
-    /// The circle of a typed radius through the placed points, on the pointer's side.
-    std::optional<plexor::Circle2> DrivingCircle(plexor::Vec2 pointer) const;
+    /// The circle of a typed radius through the placed points, on the side of the position, when the position lies on
+    /// it within the resolution. A position farther off was put there by what overrode the typed value.
+    std::optional<plexor::Circle2> TypedCircleMet(plexor::Vec2 pos) const;
     /// The circle through the placed points and the position, whatever the radius.
     HRESULT CircleThrough(plexor::Vec2 pos, plexor::Circle2& circle) const;
     /// Whether the arc runs counter-clockwise from the start; the pointer stands in for a grip point that is not

@@ -150,10 +150,8 @@ void ZUKSktAssistantPolygon::ComputePolygonVertices(Vec2 pos)
     const double step = ZUK2PI / _NbSides;
     const double flatness = std::cos(step / 2);
     _InitialAngle = SpokeAngle(spoke);
-    // A typed radius holds the radius point on its circle, and is the polygon's own: a point that meets that circle
-    // within the resolution, a model point for one, only gives the direction.
     const std::optional<double> typed = _RadiusFixed ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
-    const double reach = typed.value_or(Norm(spoke));
+    const double reach = KeptDistance(typed, Norm(spoke));
     _Radius = _SideMiddleMode ? reach / flatness : reach;
     _Apothem = _SideMiddleMode ? reach : reach * flatness;
 

@@ -27,22 +27,19 @@ public:
         return result == S_OK && _Count == SameLine ? S_FALSE : result;
     }
 
-    /// The circle holds the point, be it a typed value's or a curve's: a line that only nearly touches it gives no
-    /// point off it. The line's range is held by the caller.
+    /// A circle holds the point, be it a typed value's or a curve's: a line or a circle that only nearly touches it
+    /// gives no point off it. The line's range is held by the caller.
     HRESULT operator()(const LineLocus& line, const Circle2& circle) const
     {
-        const CircleCuts cuts = CircleCuts::Of(line, circle);
-        _Count = cuts.count;
-        for (int index = 0; index < cuts.count; ++index)
-            Store(_Out + 2 * index, cuts.points[index]);
-        return cuts.count > 0 ? S_OK : S_FALSE;
+        return Give(CircleCuts::Of(line, circle));
     }
 
     HRESULT operator()(const Circle2& a, const Circle2& b) const
     {
-        const HRESULT result =
-            Geometry::IntersectCirCir(a.centre.data(), a.radius, b.centre.data(), b.radius, _Count, _Out);
-        return result == S_OK && _Count == SameCircle ? S_FALSE : result;
+        if (Distance(a.centre, b.centre) < Tolerances::GetResolution() &&
+            std::abs(a.radius - b.radius) < Tolerances::GetResolution())
+            return S_FALSE; // the same circle
+        return Give(CircleCuts::Of(a, b));
     }
 
     HRESULT operator()(const LineLocus& line, const HyperbolaLocus& conic) const
@@ -100,7 +97,14 @@ private:
     using Operators = ZUKHandle<ZUKI2DGeometricOperators>;
 
     static constexpr int SameLine = 2;
-    static constexpr int SameCircle = 3;
+
+    HRESULT Give(const CircleCuts& cuts) const
+    {
+        _Count = cuts.count;
+        for (int index = 0; index < cuts.count; ++index)
+            Store(_Out + 2 * index, cuts.points[index]);
+        return cuts.count > 0 ? S_OK : S_FALSE;
+    }
 
     Vec2 _Near;
     int& _Count;

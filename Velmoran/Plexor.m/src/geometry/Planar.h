@@ -79,15 +79,17 @@ struct Circle2
     double DistanceTo(Vec2 point) const { return std::abs(Distance(point, centre) - radius); }
 };
 
-/// Where a line meets a circle that must hold the point: a line that crosses it gives its true crossings, however
-/// nearly it touches, and a line that misses it by no more than the resolution gives the circle's nearest point. The
-/// toolbox's intersection instead takes a line within a band of touching as tangent and gives its foot, which lies
-/// off the circle. The crossing farther along the line comes first.
+/// Where a point that a line or a circle holds meets a circle that must hold it too. Crossing curves give their true
+/// crossings, however nearly they touch; curves that miss each other by no more than the resolution give one point,
+/// on the circle or between the nearest points of two circles; others none. The toolbox's intersections instead take
+/// curves within a band of touching as tangent, and their contact then lies off a curve, or far from where two
+/// circles through the same points truly cross.
 struct CircleCuts
 {
     int count = 0;
     Vec2 points[2];
 
+    /// The crossing farther from the line's origin comes first.
     static CircleCuts Of(const Line2& line, const Circle2& circle)
     {
         const double foot = line.ParameterOf(circle.centre);
@@ -100,6 +102,36 @@ struct CircleCuts
         const double halfChord = std::sqrt((2 * circle.radius + gap) * -gap);
         const double far = foot <= 0 ? -halfChord : halfChord;
         return {2, {line.At(foot + far), line.At(foot - far)}};
+    }
+
+    /// Concentric circles give none. The crossing on the left of the line from the first centre to the second comes
+    /// first.
+    static CircleCuts Of(const Circle2& first, const Circle2& second)
+    {
+        const double apart = Distance(first.centre, second.centre);
+        if (!(apart > 0))
+            return {};
+        const Vec2 towards = (second.centre - first.centre) / apart;
+        const double outside = apart - (first.radius + second.radius);
+        const double inside = std::abs(first.radius - second.radius) - apart;
+        const double gap = std::max(outside, inside);
+        if (!(gap <= Tolerances::GetResolution()))
+            return {};
+        if (gap >= 0)
+        {
+            // The nearest points lie on the line of the centres: facing each other when the circles lie side by side,
+            // on the same side when one holds the other.
+            const bool sideBySide = outside >= inside;
+            const Vec2 out = sideBySide || first.radius >= second.radius ? towards : -towards;
+            const Vec2 near = first.centre + first.radius * out;
+            return {1, {Midpoint(near, second.centre + second.radius * (sideBySide ? -out : out))}};
+        }
+
+        const double along =
+            (Square(apart) + (first.radius - second.radius) * (first.radius + second.radius)) / (2 * apart);
+        const double half = std::sqrt(std::max(0.0, (first.radius - along) * (first.radius + along)));
+        const Vec2 foot = first.centre + along * towards;
+        return {2, {foot + half * Perpendicular(towards), foot - half * Perpendicular(towards)}};
     }
 };
 

@@ -29,6 +29,12 @@ std::optional<Circle2> NearerTo(Vec2 pick, const Circle2& first, const Circle2& 
     return first.DistanceTo(pick) > second.DistanceTo(pick) ? second : first;
 }
 
+/// The one circle left; a pick on its centre says nothing.
+std::optional<Circle2> Alone(Vec2 pick, const Circle2& circle)
+{
+    return Coincide(pick, circle.centre) ? std::nullopt : std::optional(circle);
+}
+
 /// Writes the circle, and then judges its size.
 HRESULT Deliver(const std::optional<Circle2>& circle, double centre[2], double& radius)
 {
@@ -104,7 +110,7 @@ std::optional<Circle2> ThroughChordTouching(const Circle2& other, Vec2 a, Vec2 b
     // than the one true answer; a circle larger than any the sketch holds is no answer.
     const auto fits = [](const Circle2& circle) { return circle.radius <= Tolerances::GetInfinite(); };
     if (fits(first) != fits(second))
-        return fits(first) ? NearerTo(pick, first, first) : NearerTo(pick, second, second);
+        return Alone(pick, fits(first) ? first : second);
     return NearerTo(pick, first, second);
 }
 

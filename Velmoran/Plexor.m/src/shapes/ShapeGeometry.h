@@ -13,6 +13,14 @@ inline bool IsOn(const std::optional<Vec2>& reference, Vec2 pos)
     return reference && Coincide(*reference, pos);
 }
 
+/// How far from its centre a shape puts a point. A typed distance holds the point on its circle and is the shape's own,
+/// so a point that meets the circle within the resolution counts as met; a point farther off was put there by what
+/// overrode the typed value, a choice from the menu.
+inline double KeptDistance(const std::optional<double>& typed, double reach)
+{
+    return typed && std::abs(*typed - reach) <= Tolerances::GetResolution() ? *typed : reach;
+}
+
 /// The pointer itself, when there is one. S_FALSE when it lies on the position to avoid.
 inline HRESULT PointAtPointer(const double pos[2], double point[2], const std::optional<Vec2>& avoid = std::nullopt)
 {

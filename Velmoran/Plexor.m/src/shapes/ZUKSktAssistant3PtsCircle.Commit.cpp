@@ -38,7 +38,7 @@ HRESULT ZUKSktAssistant3PtsCircle::CreateModelCurve(ZUKListValZUKBaseUnknown_var
         return S_FALSE;
 
     _Direct = IsDirectCircle(*_End.pos);
-    if (DrivingCircle(Vec2(pos)))
+    if (TypedCircleMet(Vec2(pos)))
     {
         // The typed radius is the circle's own, and the points only place it.
         if (!IsArc())

@@ -207,10 +207,11 @@ bool ZUKSktAssistant3PtsCircle::IsBeyondTypedRadius(Vec2 pos) const
     return Distance2(*_Start.pos, pos) > Square(_CurrentGP == 2 ? radius : 2 * radius);
 }
 
-std::optional<Circle2> ZUKSktAssistant3PtsCircle::DrivingCircle(Vec2 pointer) const
+std::optional<Circle2> ZUKSktAssistant3PtsCircle::TypedCircleMet(Vec2 pos) const
 {
     const auto* radius = _ParamList.As<ZUKSkt3PtsCirRadParam>(RadiusParam);
-    return radius ? radius->DrivingCircle(pointer) : std::nullopt;
+    const std::optional<Circle2> typed = radius ? radius->DrivingCircle(pos) : std::nullopt;
+    return typed && typed->DistanceTo(pos) <= Tolerances::GetResolution() ? typed : std::nullopt;
 }
 
 bool ZUKSktAssistant3PtsCircle::IsDirectCircle(Vec2 pointer) const
@@ -236,10 +237,10 @@ HRESULT ZUKSktAssistant3PtsCircle::GetCircleData(int access, const double pos[2]
     if (!centre && !radius)
         return S_OK;
 
-    // A typed radius drives the circle, and the pointer only chooses its side: through a short chord, a circle rebuilt
-    // through a point that misses the typed one by a hair would have quite another radius.
+    // A typed radius drives the circle that the point meets: through a short chord, a circle rebuilt through a point
+    // that misses the typed one by a hair would have quite another radius.
     Circle2 circle;
-    if (const std::optional<Circle2> typed = DrivingCircle(Vec2(pos)))
+    if (const std::optional<Circle2> typed = TypedCircleMet(Vec2(pos)))
         circle = *typed;
     else if (const HRESULT result = CircleThrough(Vec2(pos), circle); result != S_OK)
         return result;

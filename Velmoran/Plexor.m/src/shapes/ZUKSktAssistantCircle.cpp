@@ -203,7 +203,7 @@ HRESULT ZUKSktAssistantCircle::GetCircleData(int access, const double pos[2], do
         if (!pos || !_Center.pos || IsTooNearCenter(Vec2(pos)))
             return S_FALSE;
         Store(centre, *_Center.pos);
-        Store(radius, KeptRadius().value_or(Distance(*_Center.pos, Vec2(pos))));
+        Store(radius, RadiusThrough(Vec2(pos)));
         return S_OK;
     }
     if (access != TypedCircleAccess || !_RadiusLocked)
@@ -254,7 +254,7 @@ std::optional<double> ZUKSktAssistantCircle::ArcRadius() const
 {
     if (!_ArcMode || !_Center.pos || !_Start.pos)
         return std::nullopt;
-    return TypedRadius().value_or(Distance(*_Center.pos, *_Start.pos));
+    return KeptDistance(TypedRadius(), Distance(*_Center.pos, *_Start.pos));
 }
 
 std::optional<double> ZUKSktAssistantCircle::TypedRadius() const
@@ -262,11 +262,12 @@ std::optional<double> ZUKSktAssistantCircle::TypedRadius() const
     return _RadiusLocked ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
 }
 
-std::optional<double> ZUKSktAssistantCircle::KeptRadius() const
+double ZUKSktAssistantCircle::RadiusThrough(Vec2 pos) const
 {
     if (const std::optional<double> arc = _CurrentGP == 3 ? ArcRadius() : std::nullopt)
-        return arc;
-    return _CurrentGP >= 2 ? TypedRadius() : std::nullopt;
+        return *arc;
+    const double reach = Distance(*_Center.pos, pos);
+    return _CurrentGP >= 2 ? KeptDistance(TypedRadius(), reach) : reach;
 }
 
 HRESULT ZUKSktAssistantCircle::IsAValidPos(const double pos[2])

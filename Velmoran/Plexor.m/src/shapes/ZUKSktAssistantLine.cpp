@@ -182,10 +182,8 @@ HRESULT ZUKSktAssistantLine::GetTrimData(int access, const double pos[2], double
     {
         if (!pos || Coincide(*_Start.pos, Vec2(pos)))
             return SegmentToPointer(*_Start.pos, pos, start, end, params, flags);
-        // A typed length holds the end on its circle, and is the line's own: an end that meets that circle within the
-        // resolution, on a model point for one, only gives the direction.
         const Line2 line{*_Start.pos, Normalized(Vec2(pos) - *_Start.pos)};
-        const double reach = GetParamLen().value_or(Distance(*_Start.pos, Vec2(pos)));
+        const double reach = KeptDistance(GetParamLen(), Distance(*_Start.pos, Vec2(pos)));
         const double from = IsSymmetric() ? -reach : 0;
         return Trim{line.At(from), line.At(reach), from, reach}.Give(start, end, params, flags);
     }
