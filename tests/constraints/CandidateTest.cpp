@@ -253,6 +253,33 @@ TEST_F(Candidates, CombineWhereBothHold)
     EXPECT_EQ(_Manager->IsHigher(*foreign, *level), E_FAIL);
 }
 
+// Two circles that hold the point meet where they truly cross, which the band within which they count as touching
+// would miss: the crossing nearer the pointer, however near each other they run elsewhere.
+TEST_F(Candidates, CirclesMeetWhereTheyTrulyCross)
+{
+    const struct
+    {
+        Circle2 first;
+        Circle2 second;
+        Vec2 pointer;
+        Vec2 crossing;
+    } cases[] = {
+        {{{0, 0}, 20}, {{0, 0.0105}, 19.99}, {6.1, 19.05}, {6.0967, 19.0481}},             // a shallow crossing
+        {{{0, 0}, 20}, {{0, 0.00101}, 19.9995}, {1.5, 19.95}, {17.37708, 9.90137}},        // nearly the same circle
+        {{{1, -std::sqrt(9999.0)}, 100}, {{1, -std::sqrt(8099.0)}, 90}, {30, -5}, {2, 0}}, // through (0, 0), (2, 0)
+    };
+    for (const auto& [first, second, pointer, crossing] : cases)
+    {
+        const Candidate combined = Combine(OnCurve(GetSketch().AddCircle(first.centre, first.radius), pointer),
+                                           OnCurve(GetSketch().AddCircle(second.centre, second.radius), pointer));
+        ASSERT_TRUE(combined) << pointer;
+        const Vec2 position = combined->GetPosition();
+        EXPECT_LE(first.DistanceTo(position), 1e-9) << pointer;
+        EXPECT_LE(second.DistanceTo(position), 1e-9) << pointer;
+        EXPECT_TRUE(IsNear(position, crossing, 1e-4)) << position;
+    }
+}
+
 TEST_F(Candidates, PriorityDecidesBeforeNearnessAndNarrowsTheSearch)
 {
     const Candidate level = OnLine(Kind::Tangent, {{0, 1}, {1, 0}});

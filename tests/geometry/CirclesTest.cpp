@@ -203,9 +203,9 @@ TEST(Circles, CutsThatHoldAPointOnACircle)
         }
     }
 
-    // Two circles through (0, 0) and (2, 0) cross there, though they lie within the resolution of each other between.
+    // Two circles through (0, 0) and (2, 0) cross there, though they count as touching between.
     const Circle2 through{{1, -std::sqrt(100.0 * 100 - 1)}, 100};
-    const Circle2 smaller{{1, -std::sqrt(80.0 * 80 - 1)}, 80};
+    const Circle2 smaller{{1, -std::sqrt(90.0 * 90 - 1)}, 90};
     const CircleCuts crossings = CircleCuts::Of(through, smaller);
     ASSERT_EQ(crossings.count, 2);
     const auto isChordEnd = [](Vec2 point) { return Norm(point) < 1e-9 || Distance(point, {2, 0}) < 1e-9; };

@@ -80,9 +80,14 @@ TEST(TypedValues, AreThoseOfTheShapeAndItsDimension)
         {nearPoint + "draw line\nclick 0 0 free\ntype Length_Value 100\nclick 0.1 100.1", "l1", 100},
         {nearPoint + "draw symmetric-line\nclick 0 0 free\ntype Length_Value 200\nclick 0.1 100.1", "l1", 200},
         {nearLine + "draw polygon\nclick 0 0\ntype Radius_Value 20\nclick 0.3 19.6\nclick -14 14", "c1", 20},
-        // A typed coordinate that misses the circle by a hair counts as met too.
-        {"draw line\nclick 0 0\ntype Length_Value 20\nmove 5 18\ntype VEditor 20.0005", "l1", 20},
-        {"draw symmetric-line\nclick 0 0\ntype Length_Value 40\nmove 5 18\ntype VEditor 20.0005", "l1", 40},
+        // A larger circle holds a point farther off.
+        {"view 0 1000 200\npoint Q 0 1000.005\ndraw circle\nclick 0 0 free\ntype Radius_Value 1000\nclick 0.3 999.8",
+         "c1", 1000},
+        {"view 0 1000 200\npoint Q 0 1000.005\ndraw line\nclick 0 0 free\ntype Length_Value 1000\nclick 0.3 999.8",
+         "l1", 1000},
+        {"view 1 0 10\npoint Q 1 -0.00473337037\ndraw circle-3\nclick 0 0\nclick 2 0\ntype Radius_Value 150\n"
+         "click 1.02 -0.01",
+         "c1", 150},
         {nearPoint + "draw polygon\nclick 0 0 free\ntype Radius_Value 100\nclick 0.1 100.1\nclick -70 70", "c1", 100},
     };
     for (const Case& c : cases)

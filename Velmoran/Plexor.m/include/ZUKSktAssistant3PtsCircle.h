@@ -83,8 +83,7 @@ private:
     std::optional<plexor::Line2> CentreLocus() const;
     bool Refuses(plexor::Vec2 pos) const;
     bool IsBeyondTypedRadius(plexor::Vec2 pos) const;
-    /// The circle of a typed radius through the placed points, on the side of the position, when the position lies on
-    /// it within the resolution. A position farther off was put there by what overrode the typed value.
+    /// The circle of a typed radius through the placed points, on the side of the position, when the position meets it.
     std::optional<plexor::Circle2> TypedCircleMet(plexor::Vec2 pos) const;
     /// The circle through the placed points and the position, whatever the radius.
     HRESULT CircleThrough(plexor::Vec2 pos, plexor::Circle2& circle) const;

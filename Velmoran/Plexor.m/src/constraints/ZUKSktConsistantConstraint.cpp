@@ -17,7 +17,7 @@ HRESULT ZUKSktConsistantConstraint::Compute()
     if (const auto* line = std::get_if<LineLocus>(&locus))
         onLocus = line->DistanceTo(point) <= tolerance;
     else if (const auto* circle = std::get_if<Circle2>(&locus))
-        onLocus = circle->DistanceTo(point) <= circle->radius * tolerance;
+        onLocus = circle->DistanceTo(point) <= HoldingGap(circle->radius);
     else if (!std::holds_alternative<CurveLocus>(locus))
         return E_FAIL;
     else if (const HRESULT result = Project(locus, point, position); result != S_OK)

@@ -28,7 +28,8 @@ public:
     }
 
     /// A circle holds the point, be it a typed value's or a curve's: a line or a circle that only nearly touches it
-    /// gives no point off it. The line's range is held by the caller.
+    /// gives no point off it. The line's range is held by the caller. Circles that truly cross meet there, however
+    /// near each other they run elsewhere.
     HRESULT operator()(const LineLocus& line, const Circle2& circle) const
     {
         return Give(CircleCuts::Of(line, circle));

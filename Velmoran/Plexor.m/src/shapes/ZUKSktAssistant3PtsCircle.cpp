@@ -211,7 +211,7 @@ std::optional<Circle2> ZUKSktAssistant3PtsCircle::TypedCircleMet(Vec2 pos) const
 {
     const auto* radius = _ParamList.As<ZUKSkt3PtsCirRadParam>(RadiusParam);
     const std::optional<Circle2> typed = radius ? radius->DrivingCircle(pos) : std::nullopt;
-    return typed && typed->DistanceTo(pos) <= Tolerances::GetResolution() ? typed : std::nullopt;
+    return typed && MeetsRadius(typed->radius, Distance(typed->centre, pos)) ? typed : std::nullopt;
 }
 
 bool ZUKSktAssistant3PtsCircle::IsDirectCircle(Vec2 pointer) const

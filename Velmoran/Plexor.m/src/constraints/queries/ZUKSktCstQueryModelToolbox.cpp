@@ -2,7 +2,6 @@
 
 #include "Assertions.h"
 #include "SketchConstraints.h"
-#include "constraints/Locus.h"
 #include "constraints/queries/CurveRelations.h"
 
 #include <ZUKI2DCircle.h>
@@ -102,17 +101,6 @@ HRESULT CreateOnGeneralCurve(std::span<const Rule> rules, IUnknown* curve, const
     return FAILED(result) ? E_FAIL : result;
 }
 
-/// Whether the point lies within the resolution of the candidate's locus. A point that another typed value placed
-/// there counts as on the typed coordinate too: moving it would take it off that value's circle.
-bool LiesOnLocus(ZUKI2DPoint& point, const ZUKSktConstraint& cst)
-{
-    Vec2 at;
-    Vec2 foot;
-    Locus locus;
-    return point.GetCoordinates(at.data()) == S_OK && ReadLocus(cst, locus) == S_OK &&
-           Project(locus, at, foot) == S_OK && Coincide(foot, at);
-}
-
 } // namespace
 
 HRESULT ZUKSktCstQueryModelToolbox::CreateConstraintOnPoint(ZUKBaseUnknown* point, const ZUKSktConstraint& cst,
@@ -168,7 +156,7 @@ HRESULT ZUKSktCstQueryModelToolbox::CreateConstraintOnAxisDir(ZUKBaseUnknown* ax
     if (!point)
         return FailureOf(point.result);
     const ZUKSketcherSettings* settings = ZUKSketcherSettings::GetSketcherSettings();
-    if ((!LiesOnLocus(*point, cst) && FAILED(point->SetCoordinates(cst.GetPosition().data()))) || !settings)
+    if (FAILED(point->SetCoordinates(cst.GetPosition().data())) || !settings)
         return E_UNEXPECTED;
     if (!settings->GetCreateDimensionalCst())
         return S_FALSE;
