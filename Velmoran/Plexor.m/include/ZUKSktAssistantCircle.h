@@ -83,9 +83,10 @@ private:
     std::optional<double> ArcRadius() const;
     /// The radius that was typed, while it holds.
     std::optional<double> TypedRadius() const;
-    /// The radius of the circle around the centre through the position. An arc's end only says how far the arc turns:
-    /// a radius of its own would pull the start off what it is bound to. A typed radius holds a point that meets it.
-    double RadiusThrough(plexor::Vec2 pos) const;
+    /// The radius of the circle around the centre for a point at the position. An arc's end only says how far the arc
+    /// turns: a radius of its own would pull the start off what it is bound to. A typed radius holds a point that meets
+    /// it.
+    double RadiusAt(plexor::Vec2 pos) const;
     /// The direction of an arc's start that was typed instead of clicked.
     std::optional<plexor::Vec2> TypedStartDirection() const;
     HRESULT PrepareSector();

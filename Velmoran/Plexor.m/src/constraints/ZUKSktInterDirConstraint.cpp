@@ -28,8 +28,8 @@ public:
     }
 
     /// A circle holds the point, be it a typed value's or a curve's: a line or a circle that only nearly touches it
-    /// gives no point off it. The line's range is held by the caller. Circles that truly cross meet there, however
-    /// near each other they run elsewhere.
+    /// gives no point farther off it than the resolution, and one that crosses it gives the true crossings, however
+    /// near each other the two run elsewhere. The line's range is held by the caller.
     HRESULT operator()(const LineLocus& line, const Circle2& circle) const
     {
         return Give(CircleCuts::Of(line, circle));
@@ -37,10 +37,7 @@ public:
 
     HRESULT operator()(const Circle2& a, const Circle2& b) const
     {
-        if (Distance(a.centre, b.centre) < Tolerances::GetResolution() &&
-            std::abs(a.radius - b.radius) < Tolerances::GetResolution())
-            return S_FALSE; // the same circle
-        return Give(CircleCuts::Of(a, b));
+        return AreSameCircle(a, b) ? S_FALSE : Give(CircleCuts::Of(a, b));
     }
 
     HRESULT operator()(const LineLocus& line, const HyperbolaLocus& conic) const

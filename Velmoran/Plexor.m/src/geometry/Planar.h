@@ -79,6 +79,13 @@ struct Circle2
     double DistanceTo(Vec2 point) const { return std::abs(Distance(point, centre) - radius); }
 };
 
+/// Whether two circles are the same within the resolution, centre and radius.
+inline bool AreSameCircle(const Circle2& a, const Circle2& b)
+{
+    return Distance(a.centre, b.centre) < Tolerances::GetResolution() &&
+           std::abs(a.radius - b.radius) < Tolerances::GetResolution();
+}
+
 /// How far off a circle a point may lie and still be held on it: a share of the radius, which is the resolution at a
 /// radius of 100.
 inline double HoldingGap(double radius)
@@ -138,7 +145,8 @@ struct CircleCuts
             (Square(apart) + (first.radius - second.radius) * (first.radius + second.radius)) / (2 * apart);
         const double half = std::sqrt(std::max(0.0, (first.radius - along) * (first.radius + along)));
         const Vec2 foot = first.centre + along * towards;
-        return {2, {foot + half * Perpendicular(towards), foot - half * Perpendicular(towards)}};
+        const Vec2 across = half * Perpendicular(towards);
+        return {2, {foot + across, foot - across}};
     }
 };
 

@@ -182,7 +182,7 @@ HRESULT ZUKSktGeometricToolbox::IntersectCirCir(const double centre1[2], double 
     const Circle2& smaller = radius1 >= radius2 ? second : first;
     const double apart = Distance(first.centre, second.centre);
     const double resolution = Tolerances::GetResolution();
-    if (apart < resolution && larger.radius - smaller.radius < resolution)
+    if (AreSameCircle(first, second))
     {
         nb = 3;
         return S_OK;

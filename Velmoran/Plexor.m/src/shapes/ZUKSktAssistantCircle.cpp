@@ -203,7 +203,7 @@ HRESULT ZUKSktAssistantCircle::GetCircleData(int access, const double pos[2], do
         if (!pos || !_Center.pos || IsTooNearCenter(Vec2(pos)))
             return S_FALSE;
         Store(centre, *_Center.pos);
-        Store(radius, RadiusThrough(Vec2(pos)));
+        Store(radius, RadiusAt(Vec2(pos)));
         return S_OK;
     }
     if (access != TypedCircleAccess || !_RadiusLocked)
@@ -262,7 +262,7 @@ std::optional<double> ZUKSktAssistantCircle::TypedRadius() const
     return _RadiusLocked ? _ParamList.TypedValue(RadiusParam) : std::nullopt;
 }
 
-double ZUKSktAssistantCircle::RadiusThrough(Vec2 pos) const
+double ZUKSktAssistantCircle::RadiusAt(Vec2 pos) const
 {
     if (const std::optional<double> arc = _CurrentGP == 3 ? ArcRadius() : std::nullopt)
         return *arc;
