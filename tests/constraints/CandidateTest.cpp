@@ -241,6 +241,7 @@ TEST_F(Candidates, CombineWhereBothHold)
         {Combine(level, circle), ellipse},
         {level, OnCurve(GetSketch().AddLine({30, 0}, {30, 39.9}), pointer)}, // a segment that ends short of it
         {level, OnCurve(GetSketch().AddArc({}, 50, 1, 2), pointer)},         // an arc between the two crossings
+        {circle, OnCurve(GetSketch().AddCircle({0, 0.0005}, 50), pointer)},  // the same circle
         // The nearer crossing lies just past the curve's end, the other on it.
         {level, OnCurve(GetSketch().AddArc({}, 50, 1, 2.5), pointer)},
         {circle, OnCurve(GetSketch().AddLine({-40, 40}, {29.9, 40}), pointer)},

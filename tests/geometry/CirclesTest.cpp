@@ -313,6 +313,11 @@ TEST(Circles, AChordThatAlmostTouchesTheOtherCircleStillGivesACircleTouchingIt)
         EXPECT_NEAR(got.radius, c.radius, 1e-3);
         EXPECT_LE(got.DistanceTo(c.a), precision);
         EXPECT_LE(got.DistanceTo(c.b), precision);
+        Circle2 none;
+        EXPECT_EQ(Geometry::CircleTgtToCirAnd2Pts(c.other.centre.data(), c.other.radius, c.a.data(), c.b.data(),
+                                                  got.centre.data(), none.centre.data(), none.radius),
+                  E_FAIL)
+            << "a pick on the centre says nothing";
         const double apart = Distance(got.centre, c.other.centre);
         EXPECT_LE(
             std::min(std::abs(apart - (got.radius - c.other.radius)), std::abs(apart - (got.radius + c.other.radius))),

@@ -1,3 +1,4 @@
+#include "support/Transcript.h"
 #include "support/Workbench.h"
 
 #include <gmock/gmock.h>
@@ -80,7 +81,7 @@ TEST(TypedValues, AreThoseOfTheShapeAndItsDimension)
         {nearPoint + "draw line\nclick 0 0 free\ntype Length_Value 100\nclick 0.1 100.1", "l1", 100},
         {nearPoint + "draw symmetric-line\nclick 0 0 free\ntype Length_Value 200\nclick 0.1 100.1", "l1", 200},
         {nearLine + "draw polygon\nclick 0 0\ntype Radius_Value 20\nclick 0.3 19.6\nclick -14 14", "c1", 20},
-        // A larger circle holds a point farther off.
+        // Farther off a larger circle, a model point is no longer met.
         {"view 0 1000 200\npoint Q 0 1000.005\ndraw circle\nclick 0 0 free\ntype Radius_Value 1000\nclick 0.3 999.8",
          "c1", 1000},
         {"view 0 1000 200\npoint Q 0 1000.005\ndraw line\nclick 0 0 free\ntype Length_Value 1000\nclick 0.3 999.8",
@@ -88,6 +89,9 @@ TEST(TypedValues, AreThoseOfTheShapeAndItsDimension)
         {"view 1 0 10\npoint Q 1 -0.00473337037\ndraw circle-3\nclick 0 0\nclick 2 0\ntype Radius_Value 150\n"
          "click 1.02 -0.01",
          "c1", 150},
+        // A typed coordinate that misses the circle by a hair counts as met too.
+        {"draw line\nclick 0 0\ntype Length_Value 20\nmove 5 18\ntype VEditor 20.0005", "l1", 20},
+        {"draw arc\nclick 0 0 free\ntype Radius_Value 20\nmove 5 18\ntype VEditor 20.0005\nclick -15 10", "c1", 20},
         {nearPoint + "draw polygon\nclick 0 0 free\ntype Radius_Value 100\nclick 0.1 100.1\nclick -70 70", "c1", 100},
     };
     for (const Case& c : cases)
@@ -99,6 +103,7 @@ TEST(TypedValues, AreThoseOfTheShapeAndItsDimension)
         const double rounding = 1e-11 * c.value;
         EXPECT_THAT(SizeOf(sketch, c.element), testing::Optional(testing::DoubleNear(c.value, rounding))) << sketch;
         EXPECT_THAT(DimensionOf(sketch, c.element), testing::Optional(testing::DoubleNear(c.value, rounding)));
+        EXPECT_THAT(Transcript(sketch).CheckSketch(), testing::IsEmpty());
     }
 }
 

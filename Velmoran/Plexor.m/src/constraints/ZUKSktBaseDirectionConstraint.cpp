@@ -39,9 +39,7 @@ std::optional<Vec2> Cut(const Locus& locus, const Line2& line)
     {
         // The point stays on its circle: a grid line that nearly touches it gives no point off it.
         const CircleCuts onCircle = CircleCuts::Of(line, *circle);
-        if (onCircle.count == 0)
-            return std::nullopt;
-        return Nearer(onCircle.points[onCircle.count - 1], onCircle.points[0], line.origin);
+        return onCircle.count > 0 ? std::optional(onCircle.points[onCircle.count - 1]) : std::nullopt;
     }
     else if (const auto* ellipse = std::get_if<EllipseLocus>(&locus))
         result = Geometry::IntersectLnEll(origin, dir, ellipse->centre.data(), ellipse->angle, ellipse->radiusA,

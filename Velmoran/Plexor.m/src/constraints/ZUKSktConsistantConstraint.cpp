@@ -17,7 +17,8 @@ HRESULT ZUKSktConsistantConstraint::Compute()
     if (const auto* line = std::get_if<LineLocus>(&locus))
         onLocus = line->DistanceTo(point) <= tolerance;
     else if (const auto* circle = std::get_if<Circle2>(&locus))
-        onLocus = circle->DistanceTo(point) <= HoldingGap(circle->radius);
+        // A share of the radius, but never more than the resolution: an "on" made farther off would not hold.
+        onLocus = circle->DistanceTo(point) <= std::min(circle->radius * tolerance, Tolerances::GetResolution());
     else if (!std::holds_alternative<CurveLocus>(locus))
         return E_FAIL;
     else if (const HRESULT result = Project(locus, point, position); result != S_OK)

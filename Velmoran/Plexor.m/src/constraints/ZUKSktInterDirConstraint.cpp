@@ -179,5 +179,17 @@ HRESULT ZUKSktInterDirConstraint::Compute()
     _Position = Nearer(crossings.First(), crossings.Last(), _First->GetPosition());
     if (!IsOnCurveOf(*_First, first, _Position) || !IsOnCurveOf(*_Second, second, _Position))
         return S_FALSE;
+    KeepOnTypedCoordinate(*_First, first);
+    KeepOnTypedCoordinate(*_Second, second);
     return ZUKSktBaseCombinedConstraint::Compute();
+}
+
+/// A typed coordinate keeps its point on its line, where the point is to be made. When it misses a typed value's
+/// circle by no more than the resolution, each value counts as met: the coordinate places the point, and the other
+/// value builds the shape.
+void ZUKSktInterDirConstraint::KeepOnTypedCoordinate(const ZUKSktConstraint& part, const Locus& locus)
+{
+    if (const auto* line = std::get_if<LineLocus>(&locus);
+        line && part.GetType() == ZUKSktConstraintType::OnReferenceLine)
+        _Position = line->Foot(_Position);
 }

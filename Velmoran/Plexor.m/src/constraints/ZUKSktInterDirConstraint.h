@@ -1,5 +1,6 @@
 #pragma once
 
+#include "constraints/Locus.h"
 #include "constraints/ZUKSktBaseCombinedConstraint.h"
 
 /// The crossing of two direction candidates; of two crossings, the one nearer the first part.
@@ -13,4 +14,7 @@ public:
     /// Elliptic and parabolic loci cross nothing, a hyperbolic one only a line. A line crosses within its range. A
     /// point on a segment or an arc combines only when the nearer crossing lies between the curve's ends.
     HRESULT Compute() override;
+
+private:
+    void KeepOnTypedCoordinate(const ZUKSktConstraint& part, const plexor::Locus& locus);
 };

@@ -86,13 +86,6 @@ inline bool AreSameCircle(const Circle2& a, const Circle2& b)
            std::abs(a.radius - b.radius) < Tolerances::GetResolution();
 }
 
-/// How far off a circle a point may lie and still be held on it: a share of the radius, which is the resolution at a
-/// radius of 100.
-inline double HoldingGap(double radius)
-{
-    return radius * Tolerances::GetResolution() * 0.01;
-}
-
 /// Where a point that a line or a circle holds meets a circle that must hold it too. Crossing curves give their true
 /// crossings, however nearly they touch; curves that miss each other by no more than the resolution give one point,
 /// on the circle or between the nearest points of two circles; others none. The toolbox's intersections instead take

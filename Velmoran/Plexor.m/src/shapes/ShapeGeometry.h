@@ -13,12 +13,11 @@ inline bool IsOn(const std::optional<Vec2>& reference, Vec2 pos)
     return reference && Coincide(*reference, pos);
 }
 
-/// Whether a point that far from the centre meets the circle of a typed radius: within the resolution of it, or within
-/// the gap at which a larger circle holds a point. A point farther off was put there by what overrode the typed value,
-/// such as a choice from the menu.
+/// Whether a point that far from the centre meets the circle of a typed radius: within the resolution of it. A point
+/// farther off was put there by what overrode the typed value, such as a choice from the menu.
 inline bool MeetsRadius(double typed, double reach)
 {
-    return std::abs(typed - reach) <= std::max(Tolerances::GetResolution(), HoldingGap(typed));
+    return std::abs(typed - reach) <= Tolerances::GetResolution();
 }
 
 /// How far from its centre a shape puts a point. A typed distance holds the point on its circle and is the shape's own

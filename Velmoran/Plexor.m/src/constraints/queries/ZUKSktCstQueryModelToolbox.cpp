@@ -2,6 +2,7 @@
 
 #include "Assertions.h"
 #include "SketchConstraints.h"
+#include "constraints/Locus.h"
 #include "constraints/queries/CurveRelations.h"
 
 #include <ZUKI2DCircle.h>
@@ -101,6 +102,18 @@ HRESULT CreateOnGeneralCurve(std::span<const Rule> rules, IUnknown* curve, const
     return FAILED(result) ? E_FAIL : result;
 }
 
+/// Whether the point lies within the resolution of the candidate's locus. A combination puts the point on a typed
+/// coordinate, so a point off it is the end of a curve that a typed length or radius built: moving it would take the
+/// curve off that value, which counts as met.
+bool LiesOnLocus(ZUKI2DPoint& point, const ZUKSktConstraint& cst)
+{
+    Vec2 at;
+    Vec2 foot;
+    Locus locus;
+    return point.GetCoordinates(at.data()) == S_OK && ReadLocus(cst, locus) == S_OK &&
+           Project(locus, at, foot) == S_OK && Coincide(foot, at);
+}
+
 } // namespace
 
 HRESULT ZUKSktCstQueryModelToolbox::CreateConstraintOnPoint(ZUKBaseUnknown* point, const ZUKSktConstraint& cst,
@@ -156,7 +169,7 @@ HRESULT ZUKSktCstQueryModelToolbox::CreateConstraintOnAxisDir(ZUKBaseUnknown* ax
     if (!point)
         return FailureOf(point.result);
     const ZUKSketcherSettings* settings = ZUKSketcherSettings::GetSketcherSettings();
-    if (FAILED(point->SetCoordinates(cst.GetPosition().data())) || !settings)
+    if ((!LiesOnLocus(*point, cst) && FAILED(point->SetCoordinates(cst.GetPosition().data()))) || !settings)
         return E_UNEXPECTED;
     if (!settings->GetCreateDimensionalCst())
         return S_FALSE;
