@@ -107,4 +107,34 @@ TEST(TypedValues, AreThoseOfTheShapeAndItsDimension)
     }
 }
 
+// A model curve that misses a typed value's line or circle by no more than the resolution counts as met: the point
+// stays on what was typed.
+TEST(TypedValues, KeepTheirPointsWhereAModelCurveNearlyMeetsThem)
+{
+    const struct
+    {
+        const char* script;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"circle C 0 0 20\ndraw point\nmove 3 19.5\ntype VEditor 20.0005\nclick 3 19.5",
+         {"point p1 0 20.0005", "constraint distance p1 h-axis 20.0005"}},
+        {"arc A 0 0 20 -60 60\ndraw point\nmove 19.9 1\ntype UEditor 20.0005\nclick 19.9 1",
+         {"point p1 20.0005 0", "constraint distance p1 v-axis 20.0005"}},
+        {"circle C 20 10.0005 10\ndraw line\nclick 0 0\ntype Angle_Value 0\nclick 20 0.3",
+         {"line l1 0 0 20 0 start=origin end=p1", "constraint angle l1 h-axis 0"}},
+        {"circle C 40.0005 0 20\ndraw circle\nclick 0 0 free\ntype Radius_Value 20\nclick 20 0.3",
+         {"point p2 20 0", "circle c1 0 0 20 centre=p1"}},
+    };
+    for (const auto& [script, rows] : cases)
+    {
+        SCOPED_TRACE(script);
+        Workbench bench;
+        bench.Play(script);
+        const std::string sketch = bench.Finish();
+        for (const std::string& row : rows)
+            EXPECT_THAT(sketch, testing::HasSubstr(row + "\n"));
+        EXPECT_THAT(Transcript(sketch).CheckSketch(), testing::IsEmpty());
+    }
+}
+
 } // namespace

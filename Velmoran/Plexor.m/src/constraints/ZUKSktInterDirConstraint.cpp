@@ -6,6 +6,7 @@
 #include "constraints/queries/ElementGeometry.h"
 
 #include <ZUKI2DGeometricOperators.h>
+#include <ZUKISktParameter.h>
 #include <ZUKSketchDataToolbox.h>
 
 using namespace plexor;
@@ -156,6 +157,25 @@ bool InRange(const Locus& locus, Vec2 point)
     return !line || line->Holds(point);
 }
 
+/// Whether the candidate is a value that the user typed: a coordinate, or a parameter that drives the shape.
+bool IsTypedValue(const ZUKSktConstraint& part)
+{
+    if (part.GetType() == ZUKSktConstraintType::OnReferenceLine)
+        return true;
+    const auto parameter = ZUKQuery<ZUKISktParameter>(&part);
+    return parameter && parameter->IsDriving();
+}
+
+/// The position on the part's locus, when the part is a typed value and its locus of that kind.
+template <class Kind>
+Vec2 OntoTyped(const ZUKSktConstraint& part, const Locus& locus, Vec2 position)
+{
+    Vec2 foot = position;
+    if (std::holds_alternative<Kind>(locus) && IsTypedValue(part))
+        Project(locus, position, foot);
+    return foot;
+}
+
 } // namespace
 
 HRESULT ZUKSktInterDirConstraint::Compute()
@@ -179,17 +199,9 @@ HRESULT ZUKSktInterDirConstraint::Compute()
     _Position = Nearer(crossings.First(), crossings.Last(), _First->GetPosition());
     if (!IsOnCurveOf(*_First, first, _Position) || !IsOnCurveOf(*_Second, second, _Position))
         return S_FALSE;
-    KeepOnTypedCoordinate(*_First, first);
-    KeepOnTypedCoordinate(*_Second, second);
+    // A typed value keeps the point on its line or circle: a crossing that misses it by no more than the resolution
+    // moves onto it. Between a typed line and a typed circle the circle has the last word, since it builds the shape.
+    _Position = OntoTyped<LineLocus>(*_Second, second, OntoTyped<LineLocus>(*_First, first, _Position));
+    _Position = OntoTyped<Circle2>(*_Second, second, OntoTyped<Circle2>(*_First, first, _Position));
     return ZUKSktBaseCombinedConstraint::Compute();
-}
-
-/// A typed coordinate keeps its point on its line, where the point is to be made. When it misses a typed value's
-/// circle by no more than the resolution, each value counts as met: the coordinate places the point, and the other
-/// value builds the shape.
-void ZUKSktInterDirConstraint::KeepOnTypedCoordinate(const ZUKSktConstraint& part, const Locus& locus)
-{
-    if (const auto* line = std::get_if<LineLocus>(&locus);
-        line && part.GetType() == ZUKSktConstraintType::OnReferenceLine)
-        _Position = line->Foot(_Position);
 }

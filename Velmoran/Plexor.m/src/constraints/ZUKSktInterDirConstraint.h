@@ -1,6 +1,5 @@
 #pragma once
 
-#include "constraints/Locus.h"
 #include "constraints/ZUKSktBaseCombinedConstraint.h"
 
 /// The crossing of two direction candidates; of two crossings, the one nearer the first part.
@@ -12,9 +11,7 @@ public:
     using ZUKSktBaseCombinedConstraint::ZUKSktBaseCombinedConstraint;
 
     /// Elliptic and parabolic loci cross nothing, a hyperbolic one only a line. A line crosses within its range. A
-    /// point on a segment or an arc combines only when the nearer crossing lies between the curve's ends.
+    /// point on a segment or an arc combines only when the nearer crossing lies between the curve's ends. A typed
+    /// value's line or circle holds the point exactly.
     HRESULT Compute() override;
-
-private:
-    void KeepOnTypedCoordinate(const ZUKSktConstraint& part, const plexor::Locus& locus);
 };
