@@ -102,9 +102,9 @@ HRESULT CreateOnGeneralCurve(std::span<const Rule> rules, IUnknown* curve, const
     return FAILED(result) ? E_FAIL : result;
 }
 
-/// Whether the point lies within the resolution of the candidate's locus. A combination puts the point on a typed
-/// coordinate, so a point off it is the end of a curve that a typed length or radius built: moving it would take the
-/// curve off that value, which counts as met.
+/// Whether the point lies within the resolution of the candidate's locus, where it counts as on the typed coordinate.
+/// Such a point is the end of a curve that a typed length or radius built, or a model point that already met the
+/// coordinate: moving it would take the curve off its typed value, or the model point off its curves.
 bool LiesOnLocus(ZUKI2DPoint& point, const ZUKSktConstraint& cst)
 {
     Vec2 at;
